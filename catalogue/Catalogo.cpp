@@ -1,0 +1,47 @@
+#include "catalogue/Catalogo.h"
+
+#include <cstddef>
+
+namespace velmaras::catalogo {
+namespace {
+
+// The tables must agree with one another: each row sits at its own code, and the types' ranges
+// follow one another and cover every unit, each unit lying in the range of its own type.
+consteval bool TablasCoherentes() {
+  for (std::size_t i = 0; i < Unidades.size(); ++i) {
+    if (Unidades[i].Codigo != static_cast<std::int32_t>(i)) return false;
+  }
+  std::int32_t siguiente = 0;
+  for (std::size_t t = 0; t < Tipos.size(); ++t) {
+    const Tipo& tipo = Tipos[t];
+    if (tipo.Codigo != static_cast<std::int32_t>(t) || tipo.PrimeraUnidad != siguiente)
+      return false;
+    for (std::int32_t u = tipo.PrimeraUnidad; u <= tipo.UltimaUnidad; ++u) {
+      if (Unidades[static_cast<std::size_t>(u)].Tipo != tipo.Codigo) return false;
+    }
+    siguiente = tipo.UltimaUnidad + 1;
+  }
+  return siguiente == static_cast<std::int32_t>(Unidades.size());
+}
+static_assert(TablasCoherentes());
+
+}  // namespace
+
+std::int32_t TipoDe(std::int32_t UnidadAux) noexcept {
+  for (const Tipo& tipo : Tipos) {
+    if (UnidadAux <= tipo.UltimaUnidad) return tipo.Codigo;
+  }
+  return 0;
+}
+
+std::u16string_view SimboloDe(std::int32_t UnidadAux) noexcept {
+  if (UnidadAux < 0 || UnidadAux >= static_cast<std::int32_t>(Unidades.size())) return {};
+  return Unidades[static_cast<std::size_t>(UnidadAux)].Simbolo;
+}
+
+std::u16string_view NombreDe(std::int32_t TipoAux) noexcept {
+  if (TipoAux < 0 || TipoAux >= static_cast<std::int32_t>(Tipos.size())) return {};
+  return Tipos[static_cast<std::size_t>(TipoAux)].Nombre;
+}
+
+}  // namespace velmaras::catalogo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "conversion/ErrorVelmaras.h"
+
+namespace velmaras {
+
+// A one-dimensional array indexed from a lower to an upper bound of its own, either of which may
+// be negative.  An upper bound below the lower one makes an array without elements.
+template <typename T>
+class VectorAcotado {
+ public:
+  VectorAcotado() = default;
+
+  // Value-initialised elements Inferior..Superior.
+  VectorAcotado(std::int32_t InferiorAux, std::int32_t SuperiorAux)
+      : Inferior_(InferiorAux),
+        Superior_(SuperiorAux),
+        Elementos_(Cuenta(InferiorAux, SuperiorAux)) {}
+
+  [[nodiscard]] std::int32_t Inferior() const noexcept { return Inferior_; }
+  [[nodiscard]] std::int32_t Superior() const noexcept { return Superior_; }
+  [[nodiscard]] bool Vacio() const noexcept { return Elementos_.empty(); }
+  [[nodiscard]] std::size_t Tamano() const noexcept { return Elementos_.size(); }
+
+  // Element at an index within the bounds; any other index raises IndiceFueraDeRango.
+  [[nodiscard]] T& operator[](std::int32_t IndiceAux) { return Elementos_[Posicion(IndiceAux)]; }
+  [[nodiscard]] const T& operator[](std::int32_t IndiceAux) const {
+    return Elementos_[Posicion(IndiceAux)];
+  }
+
+  // The elements in index order, for loops that need no index.
+  [[nodiscard]] auto begin() noexcept { return Elementos_.begin(); }
+  [[nodiscard]] auto end() noexcept { return Elementos_.end(); }
+  [[nodiscard]] auto begin() const noexcept { return Elementos_.begin(); }
+  [[nodiscard]] auto end() const noexcept { return Elementos_.end(); }
+
+  friend bool operator==(const VectorAcotado&, const VectorAcotado&) = default;
+
+ private:
+  static std::size_t Cuenta(std::int32_t InferiorAux, std::int32_t SuperiorAux) noexcept {
+    return SuperiorAux < InferiorAux
+               ? 0
+               : static_cast<std::size_t>(std::int64_t{SuperiorAux} - InferiorAux + 1);
+  }
+
+  std::size_t Posicion(std::int32_t IndiceAux) const {
+    if (IndiceAux < Inferior_ || IndiceAux > Superior_) {
+      throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Índice fuera de los límites del vector");
+    }
+    return static_cast<std::size_t>(std::int64_t{IndiceAux} - Inferior_);
+  }
+
+  std::int32_t Inferior_ = 0;
+  std::int32_t Superior_ = -1;
+  std::vector<T> Elementos_;
+};
+
+}  // namespace velmaras

@@ -1,0 +1,129 @@
+#include "conversion/clsVelmaras.h"
+
+#include <limits>
+
+#include "catalogue/Catalogo.h"
+#include "conversion/AritmeticaVigilada.h"
+#include "conversion/Temperatura.h"
+#include "platform/ServiciosNumericos.h"
+
+namespace velmaras {
+namespace {
+
+bool CabeEn16Bits(std::int32_t Aux) {
+  return Aux >= std::numeric_limits<std::int16_t>::min() &&
+         Aux <= std::numeric_limits<std::int16_t>::max();
+}
+
+// The fills count with 16-bit integers that overflow loudly, never by wrapping round.
+std::int16_t Exigir16Bits(std::int32_t Aux) {
+  if (!CabeEn16Bits(Aux))
+    throw ErrorVelmaras(TipoError::Desbordamiento, "Contador fuera de 16 bits");
+  return static_cast<std::int16_t>(Aux);
+}
+
+}  // namespace
+
+clsVelmaras::clsVelmaras() {
+  for (const catalogo::Unidad& unidad : catalogo::Unidades) {
+    Factores[static_cast<std::size_t>(unidad.Codigo)] = unidad.Factor;
+  }
+  for (const catalogo::Tipo& tipo : catalogo::Tipos) {
+    InicioTipo[static_cast<std::size_t>(tipo.Codigo)] = tipo.PrimeraUnidad;
+    FinTipo[static_cast<std::size_t>(tipo.Codigo)] = tipo.UltimaUnidad;
+  }
+}
+
+double clsVelmaras::Factor(std::int32_t Aux) const {
+  if (Aux < 0 || Aux >= static_cast<std::int32_t>(TamanoFactores)) {
+    throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de unidad fuera de rango");
+  }
+  return Factores[static_cast<std::size_t>(Aux)];
+}
+
+void clsVelmaras::Factor(std::int32_t Aux, double NewFactor) {
+  (void)Factor(Aux);  // the same range check as the read, before anything is stored
+  Factores[static_cast<std::size_t>(Aux)] = NewFactor;
+}
+
+std::u16string clsVelmaras::TextoValor(std::u16string_view Formato) const {
+  return TextoConSimbolo(Valor_, Formato, Unidad_);
+}
+
+ValorConvertido clsVelmaras::ValorConv() const { return Conversion(Valor_, Unidad_, UnidadConv_); }
+
+std::u16string clsVelmaras::TextoValorConv(std::u16string_view Formato) const {
+  const ValorConvertido convertido = ValorConv();
+  if (!convertido) return {};
+  return TextoConSimbolo(*convertido, Formato, UnidadConv_);
+}
+
+VectorAcotado<ValorConvertido> clsVelmaras::ConvertirVector(const VectorAcotado<double>& Vector,
+                                                            std::int32_t UnidadAux,
+                                                            std::int32_t UnidadConvAux) const {
+  if (!CabeEn16Bits(Vector.Superior()) || !CabeEn16Bits(Vector.Inferior())) {
+    throw ErrorVelmaras(TipoError::Desbordamiento, "Límite del vector fuera de 16 bits");
+  }
+  VectorAcotado<ValorConvertido> resultado(Vector.Inferior(), Vector.Superior());
+  auto destino = resultado.begin();
+  for (const double valor : Vector) *destino++ = Conversion(valor, UnidadAux, UnidadConvAux);
+  return resultado;
+}
+
+ValorConvertido clsVelmaras::Conversion(double ValorAux, std::int32_t UnidadAux,
+                                        std::int32_t UnidadConvAux) const {
+  const std::int32_t tipo = TipoUnidad(UnidadAux);
+  if (tipo != TipoUnidad(UnidadConvAux)) return std::nullopt;
+  if (tipo == catalogo::TipoTemperatura) {
+    return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
+  }
+  const double factor = Factor(UnidadAux);
+  const double factorConv = Factor(UnidadConvAux);
+  return aritmetica::Vigilada([](double fa, double v, double fb) { return (fa * v) / fb; }, factor,
+                              ValorAux, factorConv);
+}
+
+void clsVelmaras::llenarComboBoxVelmaras(Selector& ComboAux, std::int32_t TipoUnidadAux) const {
+  ComboAux.Vaciar();
+  if (TipoUnidadAux < 0 || TipoUnidadAux >= static_cast<std::int32_t>(TamanoTipos)) {
+    throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de tipo fuera de rango");
+  }
+  const std::int16_t primera = InicioTipo[static_cast<std::size_t>(TipoUnidadAux)];
+  const std::int16_t ultima = FinTipo[static_cast<std::size_t>(TipoUnidadAux)];
+  for (std::int16_t unidad = primera; unidad <= ultima; unidad = Exigir16Bits(unidad + 1)) {
+    ComboAux.Agregar(catalogo::SimboloDe(unidad));
+    ComboAux.FijarEtiqueta(Exigir16Bits(unidad - primera), unidad);
+  }
+  ComboAux.Seleccionar(0);
+}
+
+void clsVelmaras::llenarComboBoxTipos(Selector& ComboAux) {
+  ComboAux.Vaciar();
+  for (std::int16_t tipo = 0; tipo < static_cast<std::int16_t>(catalogo::Tipos.size()); ++tipo) {
+    ComboAux.Agregar(catalogo::NombreDe(tipo));
+    ComboAux.FijarEtiqueta(tipo, tipo);
+  }
+  ComboAux.Seleccionar(0);
+}
+
+std::int32_t clsVelmaras::TipoUnidad(std::int32_t UnidadAux) noexcept {
+  return catalogo::TipoDe(UnidadAux);
+}
+
+std::u16string clsVelmaras::TextoTipoUnidad(std::int32_t TipoUnidadAux) {
+  return std::u16string(catalogo::NombreDe(TipoUnidadAux));
+}
+
+std::u16string clsVelmaras::TextoUnidad(std::int32_t UnidadAux) {
+  return std::u16string(catalogo::SimboloDe(UnidadAux));
+}
+
+std::u16string clsVelmaras::TextoConSimbolo(double ValorAux, std::u16string_view Formato,
+                                            std::int32_t UnidadAux) {
+  std::u16string texto = numeros::RecortarEspacios(numeros::FormatearNumero(ValorAux, Formato));
+  texto += u' ';
+  texto += catalogo::SimboloDe(UnidadAux);
+  return texto;
+}
+
+}  // namespace velmaras

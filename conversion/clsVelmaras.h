@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/ErrorVelmaras.h"
+#include "conversion/Selector.h"
+#include "conversion/VectorAcotado.h"
+
+namespace velmaras {
+
+// A converted value: empty exactly when the two units are of different types.  A conversion
+// that cannot be computed raises an ErrorVelmaras instead.
+using ValorConvertido = std::optional<double>;
+
+// The unit catalogue and the conversion rules.  An instance holds a value with its source and
+// target units, derives the converted value and the result texts from them at every read, and
+// owns its own copy of the factors, which callers may change.  Every failure is raised as an
+// ErrorVelmaras and leaves the instance as it was.
+class clsVelmaras {
+ public:
+  clsVelmaras();
+
+  // Factor of a unit: base units of its type in one unit; codes 0..100, else IndiceFueraDeRango.
+  [[nodiscard]] double Factor(std::int32_t Aux) const;
+  void Factor(std::int32_t Aux, double NewFactor);
+
+  // Source unit code, stored as given.
+  [[nodiscard]] std::int32_t Unidad() const noexcept { return Unidad_; }
+  void Unidad(std::int32_t Aux) noexcept { Unidad_ = Aux; }
+
+  // Target unit code, stored as given.
+  [[nodiscard]] std::int32_t UnidadConv() const noexcept { return UnidadConv_; }
+  void UnidadConv(std::int32_t Aux) noexcept { UnidadConv_ = Aux; }
+
+  // Value to convert, in the source unit.
+  [[nodiscard]] double Valor() const noexcept { return Valor_; }
+
+  // Valor formatted under Formato (empty: the general number form), then " " and the symbol of
+  // Unidad.
+  [[nodiscard]] std::u16string TextoValor(std::u16string_view Formato = {}) const;
+
+  void Valor(double Aux) noexcept { Valor_ = Aux; }
+
+  // Conversion(Valor, Unidad, UnidadConv).
+  [[nodiscard]] ValorConvertido ValorConv() const;
+
+  // The converted value formatted as TextoValor does, with the symbol of UnidadConv; the empty
+  // text when the units are of different types.
+  [[nodiscard]] std::u16string TextoValorConv(std::u16string_view Formato = {}) const;
+
+  // Every element converted, with the bounds of Vector, which must lie within 16 bits
+  // (else Desbordamiento).  The first element that fails stops the loop and raises its error.
+  [[nodiscard]] VectorAcotado<ValorConvertido> ConvertirVector(const VectorAcotado<double>& Vector,
+                                                               std::int32_t UnidadAux,
+                                                               std::int32_t UnidadConvAux) const;
+
+  // The value in the target unit: empty for units of different types, the temperature formula
+  // for two temperatures, and (factor of source * value) / factor of target otherwise.
+  [[nodiscard]] ValorConvertido Conversion(double ValorAux, std::int32_t UnidadAux,
+                                           std::int32_t UnidadConvAux) const;
+
+  // Fills the list with the units of a type, each tagged with its unit code, then selects the
+  // first, which raises the list's selection event.  A type code outside 0..20 raises
+  // IndiceFueraDeRango and leaves the list empty.
+  void llenarComboBoxVelmaras(Selector& ComboAux, std::int32_t TipoUnidadAux) const;
+
+  // Fills the list with the 13 type names, each tagged with its type code, which is also its
+  // position, then selects the first, which raises the list's selection event.
+  static void llenarComboBoxTipos(Selector& ComboAux);
+
+  // Type code of a unit code; 0 for any code outside the catalogue.
+  [[nodiscard]] static std::int32_t TipoUnidad(std::int32_t UnidadAux) noexcept;
+
+  // Name of a type; the empty text for a code outside 0..12.
+  [[nodiscard]] static std::u16string TextoTipoUnidad(std::int32_t TipoUnidadAux);
+
+  // Symbol of a unit; the empty text for a code outside 0..85.
+  [[nodiscard]] static std::u16string TextoUnidad(std::int32_t UnidadAux);
+
+ private:
+  static constexpr std::size_t TamanoFactores = 101;  // unit codes 0..100
+  static constexpr std::size_t TamanoTipos = 21;      // type codes 0..20
+
+  [[nodiscard]] static std::u16string TextoConSimbolo(double ValorAux, std::u16string_view Formato,
+                                                      std::int32_t UnidadAux);
+
+  std::int32_t Unidad_ = 0;
+  std::int32_t UnidadConv_ = 0;
+  double Valor_ = 0.0;
+
+  std::array<double, TamanoFactores> Factores{};
+  std::array<std::int16_t, TamanoTipos> InicioTipo{};
+  std::array<std::int16_t, TamanoTipos> FinTipo{};
+};
+
+}  // namespace velmaras

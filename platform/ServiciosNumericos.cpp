@@ -1,0 +1,308 @@
+#include "platform/ServiciosNumericos.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
+#include <unicode/fieldpos.h>
+#include <unicode/fmtable.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/parsepos.h>
+#include <unicode/uchar.h>
+#include <unicode/uloc.h>
+#include <unicode/uniset.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "conversion/ErrorVelmaras.h"
+
+namespace velmaras::numeros {
+namespace {
+
+using Simbolo = icu::DecimalFormatSymbols::ENumberFormatSymbol;
+
+void Comprobar(UErrorCode EstadoAux) {
+  if (U_FAILURE(EstadoAux)) {
+    throw ErrorVelmaras(TipoError::OperacionInvalida,
+                        std::string("Fallo de ICU: ") + u_errorName(EstadoAux));
+  }
+}
+
+std::u16string ATexto(const icu::UnicodeString& TextoAux) {
+  return {TextoAux.getBuffer(), static_cast<std::size_t>(TextoAux.length())};
+}
+
+// A read-only alias: ICU indexes with int32_t, so a longer text cannot be handed over.
+std::optional<icu::UnicodeString> AliasDe(std::u16string_view TextoAux) {
+  if (TextoAux.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+  return icu::UnicodeString(false, TextoAux.data(), static_cast<int32_t>(TextoAux.size()));
+}
+
+// The ICU objects of one locale, built once: the reading and the formatting run at every
+// keystroke.
+struct Recursos {
+  std::unique_ptr<icu::DecimalFormatSymbols> Simbolos;
+  std::unique_ptr<icu::DecimalFormat> Lector;
+  icu::UnicodeSet Admitidos;
+  std::u16string Decimal, Menos, Mas, Infinito, NoNumero;
+  std::map<std::u16string, std::unique_ptr<icu::DecimalFormat>, std::less<>> Formatos;
+};
+
+// ICU's strict parsing still takes foreign grouping marks ("1'234", "1 234" in en_US), "NaN"
+// and "∞"; only the locale's own digits and symbols, and the exponent mark, may appear.
+icu::UnicodeSet AdmitidosPor(const icu::DecimalFormatSymbols& SimbolosAux) {
+  icu::UnicodeSet Admitidos(u'0', u'9');
+  Admitidos.addAll(u"Ee+-");
+  for (const Simbolo Clave : {Simbolo::kDecimalSeparatorSymbol, Simbolo::kGroupingSeparatorSymbol,
+                              Simbolo::kMinusSignSymbol, Simbolo::kPlusSignSymbol}) {
+    Admitidos.addAll(SimbolosAux.getSymbol(Clave));
+  }
+  for (int32_t Cifra = 0; Cifra <= 9; ++Cifra) {
+    Admitidos.addAll(SimbolosAux.getConstDigitSymbol(Cifra));
+  }
+  return Admitidos;
+}
+
+std::unique_ptr<icu::DecimalFormat> LectorPara(const icu::Locale& LocaleAux,
+                                               const icu::DecimalFormatSymbols& SimbolosAux,
+                                               bool EsCAux) {
+  UErrorCode Estado = U_ZERO_ERROR;
+  std::unique_ptr<icu::NumberFormat> Formato(
+      icu::NumberFormat::createInstance(LocaleAux, UNUM_DECIMAL, Estado));
+  Comprobar(Estado);
+  if (dynamic_cast<icu::DecimalFormat*>(Formato.get()) == nullptr) Comprobar(U_UNSUPPORTED_ERROR);
+  std::unique_ptr<icu::DecimalFormat> Lector(static_cast<icu::DecimalFormat*>(Formato.release()));
+  // The exponent is always "E" or "e", whatever mark the locale writes ("×10^" in sv).
+  icu::DecimalFormatSymbols Simbolos(SimbolosAux);
+  Simbolos.setSymbol(Simbolo::kExponentialSymbol, u"E");
+  Lector->setDecimalFormatSymbols(Simbolos);
+  Lector->setLenient(false);
+  Lector->setGroupingUsed(!EsCAux);
+  return Lector;
+}
+
+std::string PadreDe(const std::string& NombreAux) {
+  char Padre[ULOC_FULLNAME_CAPACITY];
+  UErrorCode Estado = U_ZERO_ERROR;
+  const int32_t Largo = uloc_getParent(NombreAux.c_str(), Padre, sizeof Padre, &Estado);
+  return U_SUCCESS(Estado) ? std::string(Padre, static_cast<std::size_t>(Largo)) : std::string();
+}
+
+// For a locale without data ("xx_YY") ICU would take the data of its own default locale, which
+// follows the environment; such a locale gets the root data instead.
+icu::Locale LocaleDe(const Localidad& LocalidadAux) {
+  if (LocalidadAux.EsC()) return icu::Locale::getRoot();
+  const icu::Locale Pedida = icu::Locale::createCanonical(LocalidadAux.Nombre().c_str());
+  int32_t Cuantas = 0;
+  const icu::Locale* const Disponibles = icu::Locale::getAvailableLocales(Cuantas);
+  for (std::string Nombre = Pedida.getName(); !Nombre.empty(); Nombre = PadreDe(Nombre)) {
+    const auto EsEsta = [&Nombre](const icu::Locale& UnaAux) { return Nombre == UnaAux.getName(); };
+    if (std::any_of(Disponibles, Disponibles + Cuantas, EsEsta)) return Pedida;
+  }
+  return icu::Locale::getRoot();
+}
+
+std::unique_ptr<Recursos> CrearRecursos(const Localidad& LocalidadAux) {
+  const icu::Locale Locale = LocaleDe(LocalidadAux);
+  UErrorCode Estado = U_ZERO_ERROR;
+  auto Nuevos = std::make_unique<Recursos>();
+  Nuevos->Simbolos = std::make_unique<icu::DecimalFormatSymbols>(Locale, Estado);
+  Comprobar(Estado);
+  const icu::DecimalFormatSymbols& Simbolos = *Nuevos->Simbolos;
+  Nuevos->Lector = LectorPara(Locale, Simbolos, LocalidadAux.EsC());
+  Nuevos->Admitidos = AdmitidosPor(Simbolos);
+  Nuevos->Decimal = ATexto(Simbolos.getSymbol(Simbolo::kDecimalSeparatorSymbol));
+  Nuevos->Menos = ATexto(Simbolos.getSymbol(Simbolo::kMinusSignSymbol));
+  Nuevos->Mas = ATexto(Simbolos.getSymbol(Simbolo::kPlusSignSymbol));
+  Nuevos->Infinito = ATexto(Simbolos.getSymbol(Simbolo::kInfinitySymbol));
+  Nuevos->NoNumero = ATexto(Simbolos.getSymbol(Simbolo::kNaNSymbol));
+  return Nuevos;
+}
+
+Recursos& RecursosDe(const Localidad& LocalidadAux) {
+  thread_local std::map<std::string, std::unique_ptr<Recursos>, std::less<>> Cache;
+  const auto Hallado = Cache.find(LocalidadAux.Nombre());
+  if (Hallado != Cache.end()) return *Hallado->second;
+  auto Nuevos = CrearRecursos(LocalidadAux);
+  if (Cache.size() >= 8) Cache.clear();
+  return *Cache.emplace(LocalidadAux.Nombre(), std::move(Nuevos)).first->second;
+}
+
+// ICU reads an exponent of 2^31 - 1 or more as infinity, even after a zero mantissa
+// ("0e9999999999").
+bool MantisaNula(const icu::UnicodeString& TextoAux) {
+  for (int32_t Indice = 0; Indice < TextoAux.length(); Indice = TextoAux.moveIndex32(Indice, 1)) {
+    const UChar32 Caracter = TextoAux.char32At(Indice);
+    if (Caracter == u'E' || Caracter == u'e') break;
+    if (u_charDigitValue(Caracter) > 0) return false;
+  }
+  return true;
+}
+
+std::u16string_view SinEspacios(std::u16string_view TextoAux) {
+  const auto Inicio = TextoAux.find_first_not_of(u' ');
+  if (Inicio == std::u16string_view::npos) return {};
+  return TextoAux.substr(Inicio, TextoAux.find_last_not_of(u' ') - Inicio + 1);
+}
+
+enum class Clase { NoEsNumero, FueraDeRango, Numero };
+
+struct Lectura {
+  Clase Tipo;
+  double Valor = 0.0;
+};
+
+// A leading plus sign is a sign, though ICU's strict parsing refuses it.
+bool QuitarMas(std::u16string_view& TextoAux, std::u16string_view MasAux) {
+  for (const std::u16string_view Signo : {std::u16string_view(u"+"), MasAux}) {
+    if (!Signo.empty() && TextoAux.starts_with(Signo)) {
+      TextoAux.remove_prefix(Signo.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+// ICU checks the form and the grouping and keeps every digit; std::from_chars rounds those
+// digits to the nearest double, however many there are.
+Lectura LeerNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
+  const Recursos& Propios = RecursosDe(LocalidadAux);
+  std::u16string_view Resto = SinEspacios(TextoAux);
+  const bool ConMas = QuitarMas(Resto, Propios.Mas);
+  const auto Texto = AliasDe(Resto);
+  if (!Texto || Texto->isEmpty() || !Propios.Admitidos.containsAll(*Texto)) {
+    return {Clase::NoEsNumero};
+  }
+  icu::Formattable Leido;
+  icu::ParsePosition Posicion(0);
+  Propios.Lector->parse(*Texto, Leido, Posicion);
+  if (Posicion.getIndex() != Texto->length()) return {Clase::NoEsNumero};
+
+  UErrorCode Estado = U_ZERO_ERROR;
+  const double Aproximado = Leido.getDouble(Estado);
+  const icu::StringPiece Cifras = Leido.getDecimalNumber(Estado);
+  Comprobar(Estado);
+  if (ConMas && std::signbit(Aproximado)) return {Clase::NoEsNumero};  // "+-5"
+
+  double Exacto = 0.0;
+  const char* const Fin = Cifras.data() + Cifras.size();
+  const auto [Final, Error] = std::from_chars(Cifras.data(), Fin, Exacto);
+  if (Error == std::errc::result_out_of_range) {
+    // from_chars leaves the value alone; ICU's double tells an overflow from an underflow.
+    if (std::fabs(Aproximado) >= 1.0) return {Clase::FueraDeRango};
+    return {Clase::Numero, std::copysign(0.0, Aproximado)};
+  }
+  if (Error != std::errc() || Final != Fin) return {Clase::NoEsNumero};
+  if (!std::isfinite(Exacto)) {
+    if (!MantisaNula(*Texto)) return {Clase::FueraDeRango};
+    Exacto = 0.0;
+  }
+  // ICU's digits lose the sign of -0; its double keeps it.
+  return {Clase::Numero, std::copysign(Exacto, Aproximado)};
+}
+
+std::u16string FormaGeneral(double ValorAux, const Recursos& PropiosAux) {
+  if (std::isnan(ValorAux)) return PropiosAux.NoNumero;
+  if (std::isinf(ValorAux)) {
+    return ValorAux < 0 ? PropiosAux.Menos + PropiosAux.Infinito : PropiosAux.Infinito;
+  }
+  // %.15G needs at most 22 characters ("-1.23456789012345E-308").
+  char Cifras[32];
+  const char* const Fin =
+      std::to_chars(std::begin(Cifras), std::end(Cifras), ValorAux == 0.0 ? 0.0 : ValorAux,
+                    std::chars_format::general, 15)
+          .ptr;
+  std::u16string Texto;
+  for (const char* Letra = Cifras; Letra != Fin; ++Letra) {
+    switch (*Letra) {
+      case '.':
+        Texto += PropiosAux.Decimal;
+        break;
+      case '-':
+        Texto += PropiosAux.Menos;
+        break;
+      case 'e':
+        Texto += u'E';
+        break;
+      default:
+        Texto += static_cast<char16_t>(*Letra);
+    }
+  }
+  return Texto;
+}
+
+const icu::DecimalFormat& FormatoDe(std::u16string_view PatronAux, Recursos& PropiosAux) {
+  const auto Hallado = PropiosAux.Formatos.find(PatronAux);
+  if (Hallado != PropiosAux.Formatos.end()) return *Hallado->second;
+  const auto Patron = AliasDe(PatronAux);
+  UErrorCode Estado = U_ZERO_ERROR;
+  std::unique_ptr<icu::DecimalFormat> Formato;
+  if (Patron) Formato = std::make_unique<icu::DecimalFormat>(*Patron, *PropiosAux.Simbolos, Estado);
+  if (!Formato || U_FAILURE(Estado)) {
+    throw ErrorVelmaras(TipoError::OperacionInvalida, "Formato numérico no válido");
+  }
+  if (PropiosAux.Formatos.size() >= 16) PropiosAux.Formatos.clear();
+  return *PropiosAux.Formatos.emplace(PatronAux, std::move(Formato)).first->second;
+}
+
+std::string NombreNormal(std::string_view NombreAux) {
+  NombreAux = NombreAux.substr(0, NombreAux.find_first_of(".@"));
+  if (NombreAux.empty() || NombreAux == "C" || NombreAux == "POSIX") return "C";
+  return std::string(NombreAux);
+}
+
+}  // namespace
+
+Localidad::Localidad(std::string_view NombreAux) : Nombre_(NombreNormal(NombreAux)) {}
+
+Localidad Localidad::DelUsuario() {
+  for (const char* Variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* Valor = std::getenv(Variable);
+    if (Valor != nullptr && *Valor != '\0') return Localidad(Valor);
+  }
+  return Localidad("C");
+}
+
+bool EsNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
+  return LeerNumero(TextoAux, LocalidadAux).Tipo != Clase::NoEsNumero;
+}
+
+double ConvertirTexto(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
+  const Lectura Leida = LeerNumero(TextoAux, LocalidadAux);
+  switch (Leida.Tipo) {
+    case Clase::Numero:
+      return Leida.Valor;
+    case Clase::FueraDeRango:
+      throw ErrorVelmaras(TipoError::Desbordamiento, "Valor fuera de rango");
+    case Clase::NoEsNumero:
+      break;
+  }
+  throw ErrorVelmaras(TipoError::OperacionInvalida, "Texto no numérico");
+}
+
+std::u16string FormatearNumero(double ValorAux, std::u16string_view FormatoAux,
+                               const Localidad& LocalidadAux) {
+  Recursos& Propios = RecursosDe(LocalidadAux);
+  if (FormatoAux.empty()) return FormaGeneral(ValorAux, Propios);
+  icu::UnicodeString Texto;
+  icu::FieldPosition Posicion(icu::FieldPosition::DONT_CARE);
+  UErrorCode Estado = U_ZERO_ERROR;
+  FormatoDe(FormatoAux, Propios).format(ValorAux, Texto, Posicion, Estado);
+  Comprobar(Estado);
+  return ATexto(Texto);
+}
+
+std::u16string RecortarEspacios(std::u16string_view TextoAux) {
+  return std::u16string(SinEspacios(TextoAux));
+}
+
+}  // namespace velmaras::numeros

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "Aproximado.h"
+#include "NombreDeFila.h"
+#include "catalogue/Catalogo.h"
+#include "conversion/clsVelmaras.h"
+
+namespace {
+
+using velmaras::clsVelmaras;
+using velmaras::ErrorVelmaras;
+using velmaras::TipoError;
+using velmaras::ValorConvertido;
+using velmaras::VectorAcotado;
+
+constexpr double Maximo = std::numeric_limits<double>::max();
+constexpr std::int16_t Minimo16 = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t Maximo16 = std::numeric_limits<std::int16_t>::max();
+
+template <typename Operacion>
+std::optional<TipoError> ErrorDe(Operacion OperacionAux) {
+  try {
+    OperacionAux();
+    return std::nullopt;
+  } catch (const ErrorVelmaras& error) {
+    return error.Tipo();
+  }
+}
+
+struct Caso {
+  const char* Nombre;
+  double Valor;
+  std::int32_t De;
+  std::int32_t A;
+  ValorConvertido Esperado;
+};
+
+class Conversion : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Conversion, Resultado) {
+  const Caso& c = GetParam();
+  EXPECT_EQ(clsVelmaras().Conversion(c.Valor, c.De, c.A), c.Esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, Conversion,
+    ::testing::Values(Caso{"cm_a_m", 100, 1, 0, 1}, Caso{"km_a_m", 1.5, 7, 0, 1500},
+                      Caso{"m_a_km", 1500, 0, 7, 1.5}, Caso{"h_a_min", 2, 36, 37, 120},
+                      Caso{"dolar_a_peso", 100, 84, 83, 280000},
+                      Caso{"euro_a_peso", 100, 85, 83, 320000},
+                      Caso{"negativo", -3, 65, 63, -300000}, Caso{"C_a_F", 100, 74, 75, 212},
+                      Caso{"C_a_K", 0, 74, 76, 273.15}, Caso{"F_a_R", 0, 75, 77, 459.67},
+                      Caso{"sin_factor_como_origen", 5, 86, 0, 0},
+                      Caso{"tipos_distintos", 5, 0, 14, std::nullopt},
+                      Caso{"negativo_fuera_sin_error", 5, -1, 14, std::nullopt},
+                      Caso{"enorme_fuera_sin_error", 5, 14,
+                           std::numeric_limits<std::int32_t>::max(), std::nullopt},
+                      Caso{"temperatura_y_longitud", 5, 74, 0, std::nullopt},
+                      Caso{"maximo_en_su_temperatura", Maximo, 74, 74, Maximo}),
+    NombreDeFila{});
+
+struct CasoError {
+  const char* Nombre;
+  double Valor;
+  std::int32_t De;
+  std::int32_t A;
+  TipoError Error;
+};
+
+class ConversionFallida : public ::testing::TestWithParam<CasoError> {};
+
+TEST_P(ConversionFallida, LanzaSuTipoDeError) {
+  const CasoError& c = GetParam();
+  const clsVelmaras conversor;
+  EXPECT_EQ(ErrorDe([&] { (void)conversor.Conversion(c.Valor, c.De, c.A); }), c.Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, ConversionFallida,
+    ::testing::Values(CasoError{"origen_negativo", 5, -1, 0, TipoError::IndiceFueraDeRango},
+                      CasoError{"origen_tras_la_tabla", 5, 101, 0, TipoError::IndiceFueraDeRango},
+                      CasoError{"destino_tras_la_tabla", 5, 0, 101, TipoError::IndiceFueraDeRango},
+                      CasoError{"destino_sin_factor", 5, 0, 86, TipoError::DivisionPorCero},
+                      CasoError{"cero_entre_cero", 0, 0, 86, TipoError::OperacionInvalida},
+                      CasoError{"sin_factor_a_si_misma", 5, 86, 86, TipoError::OperacionInvalida},
+                      CasoError{"km_a_fermi_desborda", 1e308, 7, 13, TipoError::Desbordamiento},
+                      // A unit to itself goes through the factor rule too, whose product overflows.
+                      CasoError{"km_a_km_desborda", Maximo, 7, 7, TipoError::Desbordamiento},
+                      CasoError{"maximo_C_a_F", Maximo, 74, 75, TipoError::Desbordamiento},
+                      CasoError{"menos_maximo_K_a_R", -Maximo, 76, 77, TipoError::Desbordamiento}),
+    NombreDeFila{});
+
+TEST(Conversion, UsaLosFactoresEscritos) {
+  clsVelmaras conversor;
+  conversor.Factor(86, 2);
+  EXPECT_EQ(conversor.Conversion(5, 86, 0), 10);
+  conversor.Factor(84, 2850);
+  EXPECT_EQ(conversor.Conversion(100, 84, 83), 285000);
+  conversor.Factor(0, 0);
+  EXPECT_EQ(ErrorDe([&] { (void)conversor.Conversion(1, 7, 0); }), TipoError::DivisionPorCero);
+}
+
+// Every pair of units of every type, there and back: within a few ulp of the start, or of the
+// offsets for the temperatures.
+TEST(Conversion, IdaYVueltaEnCadaTipo) {
+  const clsVelmaras conversor;
+  for (const auto& tipo : velmaras::catalogo::Tipos) {
+    for (std::int32_t de = tipo.PrimeraUnidad; de <= tipo.UltimaUnidad; ++de) {
+      for (std::int32_t a = tipo.PrimeraUnidad; a <= tipo.UltimaUnidad; ++a) {
+        for (const double valor : {1.0, 123.456, -0.001}) {
+          const ValorConvertido ida = conversor.Conversion(valor, de, a);
+          ASSERT_TRUE(ida.has_value()) << de << " -> " << a;
+          const ValorConvertido vuelta = conversor.Conversion(*ida, a, de);
+          ASSERT_TRUE(vuelta.has_value());
+          if (tipo.Codigo == velmaras::catalogo::TipoTemperatura) {
+            EXPECT_NEAR(valor, *vuelta, 1e-12) << de << " -> " << a << " -> " << de;
+          } else {
+            EXPECT_TRUE(CercaRelativo(valor, *vuelta, 1e-15)) << de << " -> " << a << " -> " << de;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(Conversion, EstadoInicialYLecturasAlDia) {
+  clsVelmaras conversor;
+  EXPECT_EQ(conversor.Valor(), 0.0);
+  EXPECT_EQ(conversor.Unidad(), 0);
+  EXPECT_EQ(conversor.UnidadConv(), 0);
+  EXPECT_EQ(conversor.ValorConv(), 0.0);
+
+  conversor.Valor(100);
+  conversor.Unidad(1);
+  EXPECT_EQ(conversor.ValorConv(), 1.0);
+  conversor.UnidadConv(7);
+  EXPECT_EQ(conversor.ValorConv(), 0.001);
+  conversor.UnidadConv(14);
+  EXPECT_EQ(conversor.ValorConv(), std::nullopt);
+  conversor.Unidad(-500);  // stored as given, checked only when converted
+  EXPECT_EQ(conversor.Unidad(), -500);
+}
+
+TEST(Conversion, UnErrorDejaElEstadoComoEstaba) {
+  clsVelmaras conversor;
+  conversor.Valor(1e308);
+  conversor.Unidad(7);
+  conversor.UnidadConv(13);
+  EXPECT_EQ(ErrorDe([&] { (void)conversor.ValorConv(); }), TipoError::Desbordamiento);
+  EXPECT_EQ(conversor.Valor(), 1e308);
+  EXPECT_EQ(conversor.Unidad(), 7);
+  EXPECT_EQ(conversor.UnidadConv(), 13);
+}
+
+// The texts format in the user's locale, pinned here through the environment.
+class Textos : public ::testing::Test {
+ protected:
+  void SetUp() override { Fijar("C"); }
+  void TearDown() override {
+    if (anterior_) {
+      setenv("LC_ALL", anterior_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+  static void Fijar(const char* LocalidadAux) { setenv("LC_ALL", LocalidadAux, 1); }
+
+ private:
+  std::optional<std::string> anterior_ =
+      std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
+};
+
+TEST_F(Textos, ValorYConvertidoConSusSimbolos) {
+  clsVelmaras conversor;
+  conversor.Valor(100);
+  EXPECT_EQ(conversor.TextoValor(), u"100 m");
+  EXPECT_EQ(conversor.TextoValorConv(), u"100 m");
+  conversor.Unidad(1);
+  EXPECT_EQ(conversor.TextoValor(), u"100 cm");
+  EXPECT_EQ(conversor.TextoValorConv(), u"1 m");
+  conversor.Valor(-2.5);
+  conversor.Unidad(74);
+  conversor.UnidadConv(75);
+  EXPECT_EQ(conversor.TextoValorConv(), std::u16string(u"27.5 ") + char16_t{0x00BA} + u"F");
+  conversor.Valor(1e20);
+  conversor.Unidad(0);
+  conversor.UnidadConv(7);
+  EXPECT_EQ(conversor.TextoValorConv(), u"1E+17 km");
+}
+
+TEST_F(Textos, SinSimboloQuedaElEspacio) {
+  clsVelmaras conversor;
+  conversor.Valor(100);
+  conversor.Unidad(200);
+  EXPECT_EQ(conversor.TextoValor(), u"100 ");
+}
+
+TEST_F(Textos, TiposDistintosDanTextoVacio) {
+  clsVelmaras conversor;
+  conversor.Valor(100);
+  conversor.UnidadConv(14);
+  EXPECT_EQ(conversor.TextoValorConv(), u"");
+  EXPECT_EQ(conversor.TextoValorConv(u"0.00"), u"");
+  EXPECT_EQ(conversor.TextoValor(u"0.00"), u"100.00 m");
+}
+
+TEST_F(Textos, ComaDecimalDeLaLocalidad) {
+  Fijar("es_CO.UTF-8");
+  clsVelmaras conversor;
+  conversor.Valor(1234.56);
+  conversor.Unidad(0);
+  conversor.UnidadConv(7);
+  EXPECT_EQ(conversor.TextoValor(), u"1234,56 m");
+  EXPECT_EQ(conversor.TextoValorConv(u"0.000"), u"1,235 km");
+}
+
+TEST_F(Textos, ErrorDelValorConvertido) {
+  clsVelmaras conversor;
+  conversor.Valor(1e308);
+  conversor.Unidad(7);
+  conversor.UnidadConv(13);
+  EXPECT_EQ(conversor.TextoValor(), u"1E+308 km");
+  EXPECT_EQ(ErrorDe([&] { (void)conversor.TextoValorConv(); }), TipoError::Desbordamiento);
+}
+
+TEST(ConvertirVector, ConservaLosLimites) {
+  const clsVelmaras conversor;
+  VectorAcotado<double> entrada(5, 7);
+  entrada[5] = 1;
+  entrada[6] = 2.5;
+  entrada[7] = -4;
+  const VectorAcotado<ValorConvertido> salida = conversor.ConvertirVector(entrada, 7, 0);
+  EXPECT_EQ(salida.Inferior(), 5);
+  EXPECT_EQ(salida.Superior(), 7);
+  EXPECT_EQ(salida[5], 1000.0);
+  EXPECT_EQ(salida[6], 2500.0);
+  EXPECT_EQ(salida[7], -4000.0);
+}
+
+TEST(ConvertirVector, TiposDistintosDanNulos) {
+  const VectorAcotado<ValorConvertido> salida =
+      clsVelmaras().ConvertirVector(VectorAcotado<double>(5, 7), 0, 14);
+  ASSERT_EQ(salida.Tamano(), 3u);
+  for (const ValorConvertido& valor : salida) EXPECT_EQ(valor, std::nullopt);
+}
+
+TEST(ConvertirVector, LimitesEnLosExtremosDe16Bits) {
+  const clsVelmaras conversor;
+  for (const std::int32_t inferior : {std::int32_t{Minimo16}, std::int32_t{Maximo16} - 2}) {
+    VectorAcotado<double> entrada(inferior, inferior + 2);
+    for (std::int32_t i = inferior; i <= inferior + 2; ++i) entrada[i] = i;
+    const auto salida = conversor.ConvertirVector(entrada, 1, 0);
+    EXPECT_EQ(salida.Inferior(), inferior);
+    EXPECT_EQ(salida.Superior(), inferior + 2);
+    for (std::int32_t i = inferior; i <= inferior + 2; ++i) EXPECT_EQ(salida[i], i * 0.01);
+  }
+}
+
+TEST(ConvertirVector, LimiteFueraDe16BitsDesborda) {
+  const clsVelmaras conversor;
+  const std::pair<std::int32_t, std::int32_t> limites[] = {
+      {Maximo16 - 1, Maximo16 + 1}, {Minimo16 - 1, Minimo16 + 1}, {0, 40000}};
+  for (const auto& [inferior, superior] : limites) {
+    const VectorAcotado<double> entrada(inferior, superior);
+    EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(entrada, 0, 0); }),
+              TipoError::Desbordamiento)
+        << inferior << ".." << superior;
+  }
+}
+
+TEST(ConvertirVector, VacioDaVacio) {
+  const auto salida = clsVelmaras().ConvertirVector(VectorAcotado<double>(3, 2), 0, 7);
+  EXPECT_TRUE(salida.Vacio());
+  EXPECT_EQ(salida.Inferior(), 3);
+  EXPECT_EQ(salida.Superior(), 2);
+}
+
+// The first element that fails stops the loop; its error reaches the caller with no array.
+TEST(ConvertirVector, ElPrimerErrorDetieneTodo) {
+  const clsVelmaras conversor;
+  VectorAcotado<double> entrada(0, 2);
+  entrada[0] = 0;
+  entrada[1] = 5;
+  entrada[2] = 0;
+  EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(entrada, 0, 86); }),
+            TipoError::OperacionInvalida);
+  entrada[0] = 1;
+  EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(entrada, 0, 86); }),
+            TipoError::DivisionPorCero);
+}
+
+TEST(ConvertirVector, NoTocaElEstado) {
+  clsVelmaras conversor;
+  conversor.Valor(42);
+  conversor.Unidad(3);
+  conversor.UnidadConv(4);
+  VectorAcotado<double> entrada(0, 0);
+  entrada[0] = 9;
+  (void)conversor.ConvertirVector(entrada, 7, 0);
+  (void)conversor.Conversion(1, 74, 75);
+  EXPECT_EQ(conversor.Valor(), 42);
+  EXPECT_EQ(conversor.Unidad(), 3);
+  EXPECT_EQ(conversor.UnidadConv(), 4);
+}
+
+}  // namespace

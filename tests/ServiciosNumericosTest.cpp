@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "conversion/ErrorVelmaras.h"
+#include "platform/ServiciosNumericos.h"
+
+namespace velmaras::numeros {
+namespace {
+
+constexpr double Infinito = std::numeric_limits<double>::infinity();
+
+// Every table row carries the name that the test name shows; failures print that name.
+template <typename Fila>
+requires requires(const Fila& FilaAux) { FilaAux.Nombre; }
+void PrintTo(const Fila& FilaAux, std::ostream* SalidaAux) { *SalidaAux << FilaAux.Nombre; }
+
+struct NombreDeFila {
+  template <typename Fila>
+  std::string operator()(const testing::TestParamInfo<Fila>& InfoAux) const {
+    return InfoAux.param.Nombre;
+  }
+};
+
+// Bit for bit, so that -0 and 0 differ.
+testing::AssertionResult MismoDouble(double ObtenidoAux, double EsperadoAux) {
+  if (std::bit_cast<std::uint64_t>(ObtenidoAux) == std::bit_cast<std::uint64_t>(EsperadoAux)) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << std::hexfloat << ObtenidoAux << " en vez de " << EsperadoAux;
+}
+
+// The kind of ErrorVelmaras the call throws; nothing when it returns.
+template <typename Accion>
+std::optional<TipoError> ErrorDe(Accion AccionAux) {
+  try {
+    static_cast<void>(AccionAux());
+  } catch (const ErrorVelmaras& Error) {
+    return Error.Tipo();
+  }
+  return std::nullopt;
+}
+
+struct FilaNombre {
+  const char* Nombre;
+  const char* Dado;
+  const char* Esperado;
+};
+
+class Nombres : public testing::TestWithParam<FilaNombre> {};
+
+TEST_P(Nombres, SeNormaliza) {
+  const Localidad Leida(GetParam().Dado);
+  EXPECT_EQ(Leida.Nombre(), GetParam().Esperado);
+  EXPECT_EQ(Leida.EsC(), std::string(GetParam().Esperado) == "C");
+}
+
+const FilaNombre NombresDados[] = {
+    {"posix", "POSIX", "C"},
+    {"vacio", "", "C"},
+    {"c_utf8", "C.UTF-8", "C"},
+    {"sin_codificacion", "es_CO.UTF-8", "es_CO"},
+    {"sin_modificador", "de_DE@euro", "de_DE"},
+    {"ambos", "de_DE.ISO-8859-15@euro", "de_DE"},
+    {"nombre_icu", "en_US", "en_US"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Localidad, Nombres, testing::ValuesIn(NombresDados), NombreDeFila());
+
+// Saves LC_ALL, LC_NUMERIC and LANG and puts them back, so no test leaks its environment.
+class Entorno : public testing::Test {
+ protected:
+  static constexpr std::array<const char*, 3> Variables = {"LC_ALL", "LC_NUMERIC", "LANG"};
+
+  void SetUp() override {
+    for (std::size_t I = 0; I < Variables.size(); ++I) {
+      const char* Valor = std::getenv(Variables[I]);
+      if (Valor != nullptr) Guardadas_[I] = Valor;
+    }
+  }
+
+  void TearDown() override {
+    for (std::size_t I = 0; I < Variables.size(); ++I) {
+      Poner(Variables[I], Guardadas_[I] ? Guardadas_[I]->c_str() : nullptr);
+    }
+  }
+
+  // nullptr leaves the variable unset.
+  static void Poner(const char* VariableAux, const char* ValorAux) {
+    if (ValorAux == nullptr) {
+      ASSERT_EQ(unsetenv(VariableAux), 0);
+    } else {
+      ASSERT_EQ(setenv(VariableAux, ValorAux, 1), 0);
+    }
+  }
+
+ private:
+  std::array<std::optional<std::string>, 3> Guardadas_;
+};
+
+TEST_F(Entorno, LosValoresPorOmisionSeLeenEnCadaLlamada) {
+  Poner("LC_ALL", "de_DE.UTF-8");
+  EXPECT_TRUE(EsNumero(u"1,5"));
+  EXPECT_EQ(ConvertirTexto(u"1.234,5"), 1234.5);
+  EXPECT_EQ(FormatearNumero(-2.5), u"-2,5");
+
+  Poner("LC_ALL", "en_US.UTF-8");
+  EXPECT_FALSE(EsNumero(u"1,5"));
+  EXPECT_EQ(FormatearNumero(-2.5), u"-2.5");
+}
+
+struct FilaEntorno {
+  const char* Nombre;
+  const char* LcAll;
+  const char* LcNumeric;
+  const char* Lang;
+  const char* Esperada;
+};
+
+class Precedencia : public Entorno, public testing::WithParamInterface<FilaEntorno> {};
+
+TEST_P(Precedencia, EligeLaLocalidad) {
+  Poner("LC_ALL", GetParam().LcAll);
+  Poner("LC_NUMERIC", GetParam().LcNumeric);
+  Poner("LANG", GetParam().Lang);
+  EXPECT_EQ(Localidad::DelUsuario(), Localidad(GetParam().Esperada));
+}
+
+const FilaEntorno Entornos[] = {
+    {"lc_all_gana", "de_DE.UTF-8", "es_CO.UTF-8", "en_US.UTF-8", "de_DE"},
+    {"lc_all_vacio_cede", "", "es_CO.UTF-8", "en_US.UTF-8", "es_CO"},
+    {"lc_numeric_gana_a_lang", nullptr, "de_DE", "en_US.UTF-8", "de_DE"},
+    {"solo_lang", nullptr, nullptr, "es_CO.UTF-8@euro", "es_CO"},
+    {"todas_vacias", "", "", "", "C"},
+    {"ninguna", nullptr, nullptr, nullptr, "C"},
+    {"lc_all_c_utf8", "C.UTF-8", "de_DE.UTF-8", nullptr, "C"},
+    {"lang_posix", nullptr, nullptr, "POSIX", "C"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entorno, Precedencia, testing::ValuesIn(Entornos), NombreDeFila());
+
+struct FilaFormato {
+  const char* Nombre;
+  const char* Local;
+  double Valor;
+  std::u16string_view Patron;
+  std::u16string_view Esperado;
+};
+
+class Formato : public testing::TestWithParam<FilaFormato> {};
+
+TEST_P(Formato, Escribe) {
+  const FilaFormato& Fila = GetParam();
+  EXPECT_EQ(FormatearNumero(Fila.Valor, Fila.Patron, Localidad(Fila.Local)), Fila.Esperado);
+}
+
+// The expected texts of the general form are those of C's printf("%.15G").
+const FilaFormato FormasGenerales[] = {
+    {"C_cien", "C", 100.0, u"", u"100"},
+    {"C_un_decimo", "C", 0.1, u"", u"0.1"},
+    {"C_un_tercio", "C", 1.0 / 3.0, u"", u"0.333333333333333"},
+    {"C_diez_a_la_quince", "C", 1e15, u"", u"1E+15"},
+    {"C_quince_cifras", "C", 123456789012345.0, u"", u"123456789012345"},
+    {"C_dieciseis_cifras", "C", 1234567890123456.0, u"", u"1.23456789012346E+15"},
+    {"C_diez_a_la_menos_cinco", "C", 1e-5, u"", u"1E-05"},
+    {"C_diez_a_la_menos_cuatro", "C", 0.0001, u"", u"0.0001"},
+    {"C_cero_negativo", "C", -0.0, u"", u"0"},
+    {"C_diez_a_la_308", "C", 1e308, u"", u"1E+308"},
+    {"C_menor_subnormal", "C", 5e-324, u"", u"4.94065645841247E-324"},
+    {"en_US_sin_agrupar", "en_US", 1234567.25, u"", u"1234567.25"},
+    {"en_US_suma_inexacta", "en_US", 0.1 + 0.2, u"", u"0.3"},
+    {"es_CO_coma_decimal", "es_CO", -2.5, u"", u"-2,5"},
+    {"es_CO_cero_negativo", "es_CO", -0.0, u"", u"0"},
+    {"de_DE_coma_decimal", "de_DE", -2.5, u"", u"-2,5"},
+    {"de_DE_exponente_negativo", "de_DE", -1.5e-5, u"", u"-1,5E-05"},
+    {"sv_SE_signo_menos_propio", "sv_SE", -2.5, u"", u"\u22122,5"},
+    {"en_US_infinito", "en_US", Infinito, u"", u"∞"},
+    {"en_US_menos_infinito", "en_US", -Infinito, u"", u"-∞"},
+    {"sv_SE_menos_infinito", "sv_SE", -Infinito, u"", u"\u2212∞"},
+    {"en_US_no_numero", "en_US", std::numeric_limits<double>::quiet_NaN(), u"", u"NaN"},
+    // A locale unknown to ICU gets the root rules, not those of ICU's default locale.
+    {"desconocida_como_raiz", "xx_YY", -2.5, u"", u"-2.5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(General, Formato, testing::ValuesIn(FormasGenerales), NombreDeFila());
+
+const FilaFormato FormasConPatron[] = {
+    {"en_US_miles", "en_US", 1234567.891, u"#,##0.###", u"1,234,567.891"},
+    {"de_DE_miles", "de_DE", 1234567.891, u"#,##0.###", u"1.234.567,891"},
+    {"es_CO_dos_decimales", "es_CO", 2.0 / 3.0, u"0.00", u"0,67"},
+    {"C_cientifico", "C", 0.000123, u"0.###E0", u"1.23E-4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Patron, Formato, testing::ValuesIn(FormasConPatron), NombreDeFila());
+
+struct FilaPatronInvalido {
+  const char* Nombre;
+  std::u16string_view Patron;
+};
+
+class PatronInvalido : public testing::TestWithParam<FilaPatronInvalido> {};
+
+TEST_P(PatronInvalido, SeRechaza) {
+  const std::u16string_view Patron = GetParam().Patron;
+  // Twice: a rejected pattern must not be remembered as a usable one.
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    EXPECT_EQ(ErrorDe([&] { return FormatearNumero(1.5, Patron, Localidad("en_US")); }),
+              TipoError::OperacionInvalida);
+  }
+}
+
+const FilaPatronInvalido PatronesInvalidos[] = {
+    {"dos_puntos", u"0.0.0"},
+    {"almohadilla_tras_cero", u"#0#"},
+    {"comilla_sin_cerrar", u"'"},
+    {"coma_al_final", u"##0,"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formato, PatronInvalido, testing::ValuesIn(PatronesInvalidos),
+                         NombreDeFila());
+
+struct FilaLectura {
+  const char* Nombre;
+  const char* Local;
+  std::u16string Texto;
+  double Esperado;
+};
+
+class Lectura : public testing::TestWithParam<FilaLectura> {};
+
+TEST_P(Lectura, Acepta) {
+  const FilaLectura& Fila = GetParam();
+  const Localidad Propia(Fila.Local);
+  EXPECT_TRUE(EsNumero(Fila.Texto, Propia));
+  EXPECT_TRUE(MismoDouble(ConvertirTexto(Fila.Texto, Propia), Fila.Esperado));
+}
+
+const FilaLectura NumerosLeidos[] = {
+    {"C_punto_decimal", "C", u"1.5", 1.5},
+    {"C_espacios_alrededor", "C", u"  -12  ", -12.0},
+    {"C_mas_inicial", "C", u"+5", 5.0},
+    {"C_exponente", "C", u"-2.5e3", -2500.0},
+    {"C_exponente_mayuscula_con_signo", "C", u"1E+15", 1e15},
+    {"C_sin_parte_entera", "C", u".5", 0.5},
+    {"C_cero_negativo", "C", u"-0", -0.0},
+    {"en_US_agrupado", "en_US", u"12,345,678.5", 12345678.5},
+    {"en_US_exponente_negativo", "en_US", u"1e-5", 1e-5},
+    {"es_CO_coma_decimal", "es_CO", u"1,5", 1.5},
+    {"es_CO_mas_y_coma", "es_CO", u" +0,25 ", 0.25},
+    {"es_CO_agrupado", "es_CO", u"1.234,5", 1234.5},
+    {"de_DE_agrupado", "de_DE", u"-1.234.567,25", -1234567.25},
+    {"de_DE_exponente", "de_DE", u"1,5E-5", 1.5e-5},
+    {"sv_SE_signo_menos_propio", "sv_SE", u"\u22122,5", -2.5},
+    {"ar_EG_cifras_propias", "ar_EG", u"١٢٣٫٥", 123.5},
+    {"C_redondeo_de_un_decimo", "C", u"0.1000000000000000055511151231257827", 0.1},
+    {"C_mitad_exacta_va_al_par", "C", u"1.00000000000000011102230246251565404236316680908203125",
+     1.0},
+    {"C_sobre_la_mitad_sube", "C", u"1.00000000000000011102230246251565404236316680908203126",
+     0x1.0000000000001p0},
+    {"C_entero_de_54_bits_al_par", "C", u"9007199254740993", 9007199254740992.0},
+    {"C_entero_de_54_bits_con_cola", "C", u"9007199254740993.0000000001", 9007199254740994.0},
+    {"C_mayor_subnormal", "C", u"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+    {"C_al_subnormal_mas_cercano", "C", u"3e-324", 0x0.0000000000001p-1022},
+    {"C_diminuto_es_cero", "C", u"1e-400", 0.0},
+    {"C_diminuto_negativo", "C", u"-1e-400", -0.0},
+    {"C_cero_con_exponente_enorme", "C", u"0e99999999999", 0.0},
+    {"C_maximo", "C", u"1.7976931348623158e308", std::numeric_limits<double>::max()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numeros, Lectura, testing::ValuesIn(NumerosLeidos), NombreDeFila());
+
+struct FilaTexto {
+  const char* Nombre;
+  const char* Local;
+  std::u16string Texto;
+};
+
+class LecturaInvalida : public testing::TestWithParam<FilaTexto> {};
+
+TEST_P(LecturaInvalida, Rechaza) {
+  const FilaTexto& Fila = GetParam();
+  const Localidad Propia(Fila.Local);
+  EXPECT_FALSE(EsNumero(Fila.Texto, Propia));
+  EXPECT_EQ(ErrorDe([&] { return ConvertirTexto(Fila.Texto, Propia); }),
+            TipoError::OperacionInvalida);
+}
+
+const FilaTexto NoNumeros[] = {
+    {"C_vacio", "C", u""},
+    {"C_solo_espacios", "C", u"   "},
+    {"C_tabulador", "C", u"1\t"},
+    {"C_sin_agrupacion", "C", u"1,234"},
+    {"C_coma", "C", u"1,5"},
+    {"es_CO_punto", "es_CO", u"1.5"},
+    {"de_DE_punto", "de_DE", u"1.5"},
+    {"en_US_grupo_corto", "en_US", u"1,23"},
+    {"en_US_grupo_largo", "en_US", u"1234,567"},
+    {"en_US_espacio_como_grupo", "en_US", u"1 234"},
+    {"en_US_apostrofo_como_grupo", "en_US", u"1'234"},
+    {"de_DE_dos_comas", "de_DE", u"1,2,3"},
+    {"C_dos_puntos", "C", u"1.2.3"},
+    {"C_hexadecimal", "C", u"0x10"},
+    {"C_nan", "C", u"NaN"},
+    {"en_US_nan_minusculas", "en_US", u"nan"},
+    {"C_infinito", "C", u"∞"},
+    {"C_menos_infinito", "C", u"-∞"},
+    {"C_inf", "C", u"inf"},
+    {"C_basura_al_final", "C", u"12abc"},
+    {"en_US_porcentaje", "en_US", u"5%"},
+    {"C_doble_menos", "C", u"--5"},
+    {"C_mas_menos", "C", u"+-5"},
+    {"C_doble_mas", "C", u"++5"},
+    {"C_solo_signo", "C", u"+"},
+    {"C_signo_separado", "C", u"- 5"},
+    {"C_exponente_sin_cifras", "C", u"1e"},
+    {"C_exponente_sin_mantisa", "C", u"e5"},
+    {"C_exponente_con_dos_signos", "C", u"1e+-5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numeros, LecturaInvalida, testing::ValuesIn(NoNumeros), NombreDeFila());
+
+class LecturaFueraDeRango : public testing::TestWithParam<FilaTexto> {};
+
+TEST_P(LecturaFueraDeRango, EsNumeroPeroNoCabe) {
+  const FilaTexto& Fila = GetParam();
+  const Localidad Propia(Fila.Local);
+  EXPECT_TRUE(EsNumero(Fila.Texto, Propia));
+  EXPECT_EQ(ErrorDe([&] { return ConvertirTexto(Fila.Texto, Propia); }), TipoError::Desbordamiento);
+}
+
+const FilaTexto NumerosFueraDeRango[] = {
+    {"C_diez_a_la_400", "C", u"1e400"},
+    {"C_menos_diez_a_la_400", "C", u"-1e400"},
+    {"de_DE_coma_y_exponente", "de_DE", u"1,5e400"},
+    {"en_US_sobre_el_maximo", "en_US", u"1.8e308"},
+    // The maximum double, written with 15 digits, rounds beyond range.
+    {"C_maximo_en_quince_cifras", "C", u"1.79769313486232E+308"},
+    {"C_400_nueves", "C", std::u16string(400, u'9')},
+    {"C_exponente_enorme", "C", u"1e99999999999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numeros, LecturaFueraDeRango, testing::ValuesIn(NumerosFueraDeRango),
+                         NombreDeFila());
+
+// What the general form writes reads back to a value that it writes the same.
+class IdaYVuelta : public testing::TestWithParam<const char*> {};
+
+TEST_P(IdaYVuelta, ConservaElTexto) {
+  const Localidad Propia(GetParam());
+  for (const double Valor :
+       {1e15, 1.5e-5, -2.5, 1e308, 5e-324, -1e-300, 1.0 / 3.0, 0.1, 123456789012345.0,
+        999999999999999.0, -0.000123456789012345, 2.2250738585072014e-308, 1.79769313486231e308}) {
+    const std::u16string Texto = FormatearNumero(Valor, {}, Propia);
+    SCOPED_TRACE(testing::PrintToString(Texto));
+    ASSERT_TRUE(EsNumero(Texto, Propia));
+    EXPECT_EQ(FormatearNumero(ConvertirTexto(Texto, Propia), {}, Propia), Texto);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numeros, IdaYVuelta,
+                         testing::Values("C", "en_US", "es_CO", "de_DE", "de_CH", "fr_FR", "sv_SE",
+                                         "hi_IN", "ar_EG", "fa_IR", "he_IL"),
+                         [](const testing::TestParamInfo<const char*>& InfoAux) {
+                           return std::string(InfoAux.param);
+                         });
+
+TEST(RecortarEspacios, QuitaSoloEspaciosDeLosExtremos) {
+  EXPECT_EQ(RecortarEspacios(u"  1 2  "), u"1 2");
+  EXPECT_EQ(RecortarEspacios(u"\t1\u00A0"), u"\t1\u00A0");
+  EXPECT_EQ(RecortarEspacios(u"   "), u"");
+  EXPECT_EQ(RecortarEspacios(u""), u"");
+}
+
+}  // namespace
+}  // namespace velmaras::numeros

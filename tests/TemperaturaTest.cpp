@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "Aproximado.h"
+#include "NombreDeFila.h"
+#include "conversion/ErrorVelmaras.h"
+#include "conversion/Temperatura.h"
+
+namespace {
+
+using velmaras::ErrorVelmaras;
+using velmaras::TipoError;
+namespace temperatura = velmaras::temperatura;
+
+constexpr std::int32_t C = temperatura::Celsius;
+constexpr std::int32_t F = temperatura::Fahrenheit;
+constexpr std::int32_t K = temperatura::Kelvin;
+constexpr std::int32_t R = temperatura::Rankine;
+
+struct Caso {
+  const char* Nombre;
+  double Valor;
+  std::int32_t De;
+  std::int32_t A;
+  double Esperado;
+};
+
+class Temperatura : public ::testing::TestWithParam<Caso> {};
+
+// Results that the formulas give exactly, as written with plain doubles.
+TEST_P(Temperatura, Exacta) {
+  const Caso& c = GetParam();
+  EXPECT_EQ(temperatura::Convertir(c.Valor, c.De, c.A), c.Esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, Temperatura,
+                         ::testing::Values(Caso{"ebullicion_C_a_F", 100, C, F, 212},
+                                           Caso{"ebullicion_F_a_C", 212, F, C, 100},
+                                           Caso{"menos_cuarenta_C_a_F", -40, C, F, -40},
+                                           Caso{"cero_C_a_K", 0, C, K, 273.15},
+                                           Caso{"cero_F_a_R", 0, F, R, 459.67},
+                                           Caso{"cero_C_desde_R", 459.67 + 32, R, C, 0},
+                                           Caso{"cero_absoluto_K_a_C", 0, K, C, -273.15},
+                                           Caso{"cero_absoluto_R_a_F", 0, R, F, -459.67}),
+                         NombreDeFila{});
+
+// The same physical temperature in all four units; every one of the sixteen formulas must carry
+// each column to each other column.
+TEST(Temperatura, CadaFormulaEntreLosPuntosFijos) {
+  constexpr std::array<std::int32_t, 4> unidades{C, F, K, R};
+  constexpr std::array<std::array<double, 4>, 3> puntos{{
+      {0, 32, 273.15, 491.67},
+      {100, 212, 373.15, 671.67},
+      {-273.15, -459.67, 0, 0},
+  }};
+  for (const auto& punto : puntos) {
+    for (std::size_t de = 0; de < 4; ++de) {
+      for (std::size_t a = 0; a < 4; ++a) {
+        const double obtenido = temperatura::Convertir(punto[de], unidades[de], unidades[a]);
+        if (punto[a] == 0) {
+          EXPECT_NEAR(obtenido, 0, 1e-12) << de << " -> " << a;
+        } else {
+          EXPECT_TRUE(CercaRelativo(punto[a], obtenido, 1e-14)) << de << " -> " << a;
+        }
+      }
+    }
+  }
+}
+
+// A unit to itself does no arithmetic at all: even the largest double and NaN come back as they
+// went in.
+TEST(Temperatura, MismaUnidadDevuelveElValorIntacto) {
+  constexpr double maximo = std::numeric_limits<double>::max();
+  for (const std::int32_t unidad : {C, F, K, R}) {
+    EXPECT_EQ(temperatura::Convertir(maximo, unidad, unidad), maximo);
+    EXPECT_EQ(temperatura::Convertir(-0.0, unidad, unidad), 0.0);
+    EXPECT_TRUE(std::signbit(temperatura::Convertir(-0.0, unidad, unidad)));
+  }
+}
+
+TEST(Temperatura, DesbordamientoEnLaFormula) {
+  constexpr double maximo = std::numeric_limits<double>::max();
+  const std::array<std::array<std::int32_t, 2>, 4> pares{{{C, F}, {C, R}, {K, F}, {K, R}}};
+  for (const auto& [de, a] : pares) {
+    for (const double valor : {maximo, -maximo}) {
+      try {
+        (void)temperatura::Convertir(valor, de, a);
+        ADD_FAILURE() << de << " -> " << a << " no desbordó";
+      } catch (const ErrorVelmaras& error) {
+        EXPECT_EQ(error.Tipo(), TipoError::Desbordamiento);
+      }
+    }
+  }
+}
+
+}  // namespace
