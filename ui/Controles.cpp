@@ -1,0 +1,64 @@
+#include "ui/Controles.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+
+namespace velmaras::ui {
+
+void ColorDeFondo(QWidget& ControlAux, const QColor& ColorAux) {
+  QPalette paleta = ControlAux.palette();
+  paleta.setColor(ControlAux.backgroundRole(), ColorAux);
+  ControlAux.setPalette(paleta);
+  ControlAux.setAutoFillBackground(true);
+}
+
+void ColorDeTexto(QWidget& ControlAux, const QColor& ColorAux) {
+  QPalette paleta = ControlAux.palette();
+  paleta.setColor(ControlAux.foregroundRole(), ColorAux);
+  ControlAux.setPalette(paleta);
+}
+
+void BordeSimple(QLabel& EtiquetaAux) {
+  EtiquetaAux.setFrameStyle(QFrame::Box | QFrame::Plain);
+  EtiquetaAux.setLineWidth(1);
+}
+
+void TextoEnLineas(QLabel& EtiquetaAux) {
+  EtiquetaAux.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  EtiquetaAux.setWordWrap(true);
+}
+
+void TextoAjustado(QLabel& EtiquetaAux, const QString& TextoAux) {
+  EtiquetaAux.setText(TextoAux);
+  EtiquetaAux.adjustSize();
+}
+
+void ImagenAjustada(QLabel& CuadroAux, const QPixmap& ImagenAux) {
+  CuadroAux.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  CuadroAux.setPixmap(ImagenAux);
+  CuadroAux.adjustSize();
+}
+
+Linea::Linea(QWidget& PadreAux, QPoint DesdeAux, QPoint HastaAux, const QColor& ColorAux,
+             int AnchoAux)
+    : QWidget(&PadreAux), Color_(ColorAux), Ancho_(AnchoAux) {
+  // The widget covers the line's bounding box, widened by the line's width downwards and to the
+  // right; the points are kept relative to it.
+  const QRect caja = QRect(DesdeAux, HastaAux).normalized().adjusted(0, 0, AnchoAux, AnchoAux);
+  setGeometry(caja);
+  Desde_ = DesdeAux - caja.topLeft();
+  Hasta_ = HastaAux - caja.topLeft();
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Linea::paintEvent(QPaintEvent*) {
+  QPainter pintor(this);
+  // A pen of width w is centred on its path: shift it by half a width so it covers rows y..y+w-1.
+  const QPointF mitad(0, Ancho_ / 2.0);
+  pintor.setPen(QPen(Color_, Ancho_, Qt::SolidLine, Qt::FlatCap));
+  pintor.drawLine(QPointF(Desde_) + mitad, QPointF(Hasta_) + mitad);
+}
+
+}  // namespace velmaras::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QPixmap;
+class QString;
+
+// The settings of labels, picture boxes and lines that the windows use, in the toolkit's terms.
+namespace velmaras::ui {
+
+void ColorDeFondo(QWidget& ControlAux, const QColor& ColorAux);
+void ColorDeTexto(QWidget& ControlAux, const QColor& ColorAux);
+
+// A fixed single-line border.
+void BordeSimple(QLabel& EtiquetaAux);
+
+// Left-aligned text that wraps at word boundaries inside the label's box.
+void TextoEnLineas(QLabel& EtiquetaAux);
+
+// Sets the caption of a label that sizes itself to its text, and resizes it.
+void TextoAjustado(QLabel& EtiquetaAux, const QString& TextoAux);
+
+// A picture box: shows the picture with a sunken border and sizes itself to fit it.
+void ImagenAjustada(QLabel& CuadroAux, const QPixmap& ImagenAux);
+
+// A solid line between two points of its parent, in pixels.  A horizontal line fills the pixel
+// rows from its y downwards, Ancho rows in all.
+class Linea : public QWidget {
+ public:
+  Linea(QWidget& PadreAux, QPoint DesdeAux, QPoint HastaAux, const QColor& ColorAux, int AnchoAux);
+
+ protected:
+  void paintEvent(QPaintEvent* EventoAux) override;
+
+ private:
+  QPoint Desde_;
+  QPoint Hasta_;
+  QColor Color_;
+  int Ancho_;
+};
+
+}  // namespace velmaras::ui

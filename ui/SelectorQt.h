@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+
+#include "conversion/Selector.h"
+
+// A drop-down list over QComboBox with the rules the fills and the windows rely on, where Qt's
+// own differ:
+// - the selection event comes for every user choice (mouse, keys, wheel, type-ahead) and for
+//   every selection made from code, synchronously, even when the index does not change;
+// - emptying and appending raise nothing and leave the selection alone (QComboBox selects the
+//   first item by itself when one is added to an empty list);
+// - an index outside the list raises IndiceFueraDeRango (QComboBox quietly makes it -1).
+namespace velmaras::ui {
+
+class SelectorQt : public QComboBox, public Selector {
+ public:
+  explicit SelectorQt(QWidget* PadreAux = nullptr);
+
+  // The selection handler; it may fill this list or another before it returns.
+  void AlSeleccionar(std::function<void()> ManejadorAux) { Manejador_ = std::move(ManejadorAux); }
+
+  void Vaciar() override;
+  void Agregar(std::u16string_view TextoAux) override;
+  void FijarEtiqueta(std::int32_t PosicionAux, std::int32_t EtiquetaAux) override;
+  [[nodiscard]] std::int32_t IndiceSeleccionado() const override;
+  [[nodiscard]] std::int32_t Etiqueta(std::int32_t PosicionAux) const override;
+  void Seleccionar(std::int32_t IndiceAux) override;
+
+ private:
+  void ExigirPosicion(std::int32_t PosicionAux) const;
+  void Avisar() const;
+
+  std::function<void()> Manejador_;
+};
+
+}  // namespace velmaras::ui

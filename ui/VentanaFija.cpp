@@ -1,0 +1,70 @@
+#include "ui/VentanaFija.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <utility>
+
+#include "ui/BarraDeTareas.h"
+#include "ui/Twips.h"
+
+namespace velmaras::ui {
+
+VentanaFija::VentanaFija(int AnchoTwipsAux, int AltoTwipsAux)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      PuntosX_(logicalDpiX() * EscalaDeFuente(font(), logicalDpiX())),
+      PuntosY_(logicalDpiY() * EscalaDeFuente(font(), logicalDpiX())) {
+  setSizeGripEnabled(false);
+  setFixedSize(TwipsAPixeles(AnchoTwipsAux, PuntosX_), TwipsAPixeles(AltoTwipsAux, PuntosY_));
+}
+
+void VentanaFija::Colocar(QWidget& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux,
+                          int AltoAux) const {
+  ControlAux.setGeometry(
+      RectanguloDeTwips(IzquierdaAux, ArribaAux, AnchoAux, AltoAux, PuntosX_, PuntosY_));
+}
+
+QPoint VentanaFija::Punto(int XTwipsAux, int YTwipsAux) const {
+  return PuntoDeTwips(XTwipsAux, YTwipsAux, PuntosX_, PuntosY_);
+}
+
+void VentanaFija::FijarBotones(QPushButton* PorDefectoAux, QPushButton* CancelarAux) {
+  PorDefecto_ = PorDefectoAux;
+  Cancelar_ = CancelarAux;
+}
+
+void VentanaFija::setVisible(bool VisibleAux) {
+  if (VisibleAux && !isVisible()) {
+    if (!std::exchange(Cargada_, true)) Cargar();
+    AplicarBotones();
+    Centrar();
+    OmitirBarraDeTareas(*this);
+  }
+  QDialog::setVisible(VisibleAux);
+}
+
+void VentanaFija::keyPressEvent(QKeyEvent* EventoAux) {
+  if (EventoAux->matches(QKeySequence::Cancel)) {
+    if (Cancelar_ != nullptr && Cancelar_->isEnabled()) Cancelar_->click();
+    return;  // QDialog would reject, closing the window with no click
+  }
+  QDialog::keyPressEvent(EventoAux);
+}
+
+// In a dialog every push button is an auto-default one, and QDialog makes the first of them the
+// default button when none is: only the one named in FijarBotones may be it.
+void VentanaFija::AplicarBotones() {
+  for (QPushButton* boton : findChildren<QPushButton*>()) {
+    boton->setAutoDefault(false);
+    boton->setDefault(boton == PorDefecto_);
+  }
+}
+
+// The client area is centred: before the first showing the window manager's frame is unknown.
+void VentanaFija::Centrar() {
+  const QRect zona = screen()->availableGeometry();
+  setGeometry(QRect(zona.center() - QPoint(width() / 2, height() / 2), size()));
+}
+
+}  // namespace velmaras::ui
