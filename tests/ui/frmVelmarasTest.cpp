@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "NombreDeFila.h"
+#include "ui/SelectorQt.h"
+#include "ui/frmAbout.h"
+#include "ui/frmVelmaras.h"
+
+namespace {
+
+using velmaras::ui::frmAbout;
+using velmaras::ui::frmVelmaras;
+using velmaras::ui::SelectorQt;
+
+const QString Ordinal = QString(QChar(0x00BA));
+
+// The main window, shown, with its controls found by name as a user would find them by sight.
+class VentanaPrincipal : public ::testing::Test {
+ protected:
+  VentanaPrincipal() {
+    Localidad("C");
+    ventana.show();
+  }
+  ~VentanaPrincipal() override {
+    if (anterior_) {
+      setenv("LC_ALL", anterior_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+  static void Localidad(const char* NombreAux) { setenv("LC_ALL", NombreAux, 1); }
+
+  template <typename Control>
+  Control& Hallar(const char* NombreAux) {
+    auto* control = ventana.findChild<Control*>(NombreAux);
+    if (control == nullptr) throw std::runtime_error(std::string("no hay ") + NombreAux);
+    return *control;
+  }
+  SelectorQt& Tipos() { return Hallar<SelectorQt>("cboTipos"); }
+  SelectorQt& Origen() { return Hallar<SelectorQt>("cboVelmaras(0)"); }
+  SelectorQt& Destino() { return Hallar<SelectorQt>("cboVelmaras(1)"); }
+  QLineEdit& Valor() { return Hallar<QLineEdit>("Text1"); }
+  QString Resultado() { return Hallar<QLabel>("Label1").text(); }
+  static QStringList Textos(const SelectorQt& ComboAux) {
+    QStringList textos;
+    for (int i = 0; i < ComboAux.count(); ++i) textos << ComboAux.itemText(i);
+    return textos;
+  }
+
+ private:
+  std::optional<std::string> anterior_ =
+      std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
+
+ protected:
+  frmVelmaras ventana;
+};
+
+TEST_F(VentanaPrincipal, EstadoInicial) {
+  const QStringList longitudes{"m",  "cm", "mm",   "yd",   "ft", "in", "lyr",
+                               "km", "mi", "miUS", "ftUS", "u",  "A",  "fermi"};
+  EXPECT_EQ(ventana.windowTitle(), "Velmaras metricas");
+  EXPECT_EQ(Tipos().count(), 13);
+  EXPECT_EQ(Tipos().currentText(), "Longitud");
+  EXPECT_EQ(Textos(Origen()), longitudes);
+  EXPECT_EQ(Textos(Destino()), longitudes);
+  EXPECT_EQ(Origen().currentText(), "m");
+  EXPECT_EQ(Destino().currentText(), "m");
+  EXPECT_EQ(Valor().text(), "100");
+  EXPECT_EQ(Resultado(), "100 m -> 100 m");
+  EXPECT_EQ(ventana.focusWidget(), &Tipos());
+}
+
+// The layout in pixels at the screen's DPI: the right edges shared by the controls, the
+// captions to the left of the controls they name, the labels sized to their text.
+TEST_F(VentanaPrincipal, Disposicion) {
+  const int derecha = Tipos().geometry().right();
+  for (QWidget* control :
+       {static_cast<QWidget*>(&Origen()), static_cast<QWidget*>(&Destino()),
+        static_cast<QWidget*>(&Valor()), static_cast<QWidget*>(&Hallar<QLabel>("Label1")),
+        static_cast<QWidget*>(&Hallar<QPushButton>("Command1"))}) {
+    EXPECT_EQ(control->geometry().right(), derecha) << control->objectName().toStdString();
+  }
+  const char* const rotulos[] = {"Label2(0)", "Label2(1)", "Label2(2)", "Label2(3)"};
+  QWidget* const nombrados[] = {&Tipos(), &Origen(), &Destino(), &Valor()};
+  for (int i = 0; i < 4; ++i) {
+    const QLabel& rotulo = Hallar<QLabel>(rotulos[i]);
+    EXPECT_LT(rotulo.geometry().right(), nombrados[i]->geometry().left()) << rotulos[i];
+    EXPECT_EQ(rotulo.size(), rotulo.sizeHint()) << rotulos[i];
+  }
+  EXPECT_EQ(Hallar<QLabel>("Label2(4)").text(), QString::fromUtf8("Conversión:"));
+  EXPECT_FALSE(Hallar<QPushButton>("Command1").isDefault());
+}
+
+struct Caso {
+  const char* Nombre;
+  const char* Localidad;
+  int Tipo;
+  int Origen;
+  int Destino;
+  const char* Valor;
+  QString Esperado;
+};
+
+class Conversiones : public VentanaPrincipal, public ::testing::WithParamInterface<Caso> {};
+
+// Each choice and each edit goes through the selection and change events, as a user's would.
+TEST_P(Conversiones, MuestraElResultado) {
+  const Caso& caso = GetParam();
+  Localidad(caso.Localidad);
+  Tipos().Seleccionar(caso.Tipo);
+  Origen().Seleccionar(caso.Origen);
+  Destino().Seleccionar(caso.Destino);
+  Valor().setText(QString::fromUtf8(caso.Valor));
+  EXPECT_EQ(Resultado(), caso.Esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VentanaPrincipal, Conversiones,
+    ::testing::Values(
+        Caso{"cm_a_m", "C", 0, 1, 0, "100", "100 cm -> 1 m"},
+        Caso{"destino_elegido_despues", "C", 0, 0, 7, "2500", "2500 m -> 2.5 km"},
+        Caso{"dolar_con_la_tasa_de_inicio", "C", 12, 1, 0, "100", "100 U$ -> 285000 $"},
+        Caso{"euro_con_la_tasa_de_inicio", "C", 12, 2, 0, "100", "100 E$ -> 330000 $"},
+        Caso{"presion_en_la_posicion_9", "C", 9, 0, 1, "1", "1 Pa -> 9.86923266716013E-06 atm"},
+        Caso{"temperatura", "C", 10, 0, 1, "100", "100 " + Ordinal + "C -> 212 " + Ordinal + "F"},
+        Caso{"cero_a_la_izquierda", "C", 0, 0, 0, "0100", "100 m -> 100 m"},
+        Caso{"signo_mas", "C", 0, 0, 0, " +5 ", "5 m -> 5 m"}, Caso{"vacio", "C", 0, 0, 0, "", ""},
+        Caso{"letras", "C", 0, 0, 0, "abc", ""},
+        Caso{"coma_decimal", "es_CO.UTF-8", 0, 7, 0, "2,5", "2,5 km -> 2500 m"},
+        Caso{"punto_que_no_es_decimal", "es_CO.UTF-8", 0, 0, 0, "1.5", ""},
+        Caso{"conversion_fuera_de_rango", "C", 0, 7, 13, "1E308", "1E+308 km -> fuera de rango"},
+        Caso{"valor_fuera_de_rango", "C", 0, 0, 0, "1e400", "Valor fuera de rango"}),
+    NombreDeFila{});
+
+// Between the two fills the target list still holds the old type: the left side alone, then
+// both sides, within the one selection event.
+TEST_F(VentanaPrincipal, CascadaAlCambiarDeTipo) {
+  QStringList mostrados;
+  ventana.AlMostrarResultado = [&](const QString& TextoAux) { mostrados << TextoAux; };
+  Tipos().Seleccionar(1);
+  EXPECT_EQ(mostrados, (QStringList{"100 m^2 -> ", "100 m^2 -> 100 m^2"}));
+  EXPECT_EQ(Origen().count(), 11);
+  EXPECT_EQ(Destino().currentText(), "m^2");
+}
+
+TEST_F(VentanaPrincipal, EdicionesDelValorConservanLasUnidades) {
+  Origen().Seleccionar(1);
+  Valor().setText("");
+  EXPECT_EQ(Resultado(), "");
+  QTest::keyClick(&Valor(), Qt::Key_5);
+  EXPECT_EQ(Resultado(), "5 cm -> 0.05 m");
+  QTest::keyClick(&Valor(), Qt::Key_X);
+  EXPECT_EQ(Resultado(), "");
+  QTest::keyClick(&Valor(), Qt::Key_Backspace);
+  EXPECT_EQ(Resultado(), "5 cm -> 0.05 m");
+}
+
+TEST_F(VentanaPrincipal, CambioDeTipoConTextoQueNoEsNumero) {
+  Valor().setText("abc");
+  Tipos().Seleccionar(10);
+  EXPECT_EQ(Resultado(), "");
+  EXPECT_EQ(Origen().count(), 4);
+  EXPECT_EQ(Origen().IndiceSeleccionado(), 0);
+  EXPECT_EQ(Destino().IndiceSeleccionado(), 0);
+  Valor().setText("0");
+  EXPECT_EQ(Resultado(), "0 " + Ordinal + "C -> 0 " + Ordinal + "C");
+}
+
+// After an error the next good input shows its result: nothing stays stale.
+TEST_F(VentanaPrincipal, TrasUnErrorSigueFuncionando) {
+  Origen().Seleccionar(7);
+  Destino().Seleccionar(13);
+  Valor().setText("1E308");
+  EXPECT_EQ(Resultado(), "1E+308 km -> fuera de rango");
+  Valor().setText("1");
+  EXPECT_EQ(Resultado(), "1 km -> 1E+18 fermi");
+  Valor().setText("1e999");
+  EXPECT_EQ(Resultado(), "Valor fuera de rango");
+  Tipos().Seleccionar(2);
+  EXPECT_EQ(Resultado(), "Valor fuera de rango");
+  EXPECT_EQ(Destino().currentText(), "m^3");
+}
+
+// Neither Esc nor Enter does anything in the main window: no button is default or cancel.
+TEST_F(VentanaPrincipal, EscYEnterNoHacenNada) {
+  QTimer::singleShot(0, [] {
+    if (QApplication::activeModalWidget() != nullptr) QApplication::activeModalWidget()->close();
+  });
+  QTest::keyClick(&Valor(), Qt::Key_Return);
+  QTest::keyClick(&ventana, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(ventana.isVisible());
+  EXPECT_EQ(Resultado(), "100 m -> 100 m");
+}
+
+int VentanasDeCreditos() {
+  int cuantas = 0;
+  for (QWidget* ventana : QApplication::topLevelWidgets()) {
+    cuantas += dynamic_cast<frmAbout*>(ventana) != nullptr ? 1 : 0;
+  }
+  return cuantas;
+}
+
+struct Cierre {
+  const char* Nombre;
+  std::function<void(frmAbout&)> Cerrar;
+};
+
+class Creditos : public VentanaPrincipal, public ::testing::WithParamInterface<Cierre> {};
+
+// "Creditos" opens the credits window modally, built afresh, centred, with the focus on its
+// button; each way of closing it returns to the main window as it was.
+TEST_P(Creditos, AbreModalYCierra) {
+  Tipos().Seleccionar(12);
+  Valor().setText("7");
+  const QString antes = Resultado();
+  QPushButton& boton = Hallar<QPushButton>("Command1");
+  for (int vez = 0; vez < 2; ++vez) {
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+      auto* acerca = dynamic_cast<frmAbout*>(QApplication::activeModalWidget());
+      ASSERT_NE(acerca, nullptr);
+      visto = true;
+      EXPECT_EQ(acerca->windowTitle(), "Acerca de velmaras metricas");
+      EXPECT_EQ(acerca->focusWidget(), acerca->findChild<QPushButton*>("cmdOK"));
+      const QRect zona = acerca->screen()->availableGeometry();
+      EXPECT_LE((acerca->geometry().center() - zona.center()).manhattanLength(), 2);
+      // A click on the main window meanwhile reaches nothing.
+      QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {}, Tipos().geometry().center());
+      acerca->move(0, 0);  // the next showing must be centred again
+      GetParam().Cerrar(*acerca);
+    });
+    QTest::mouseClick(&boton, Qt::LeftButton);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(VentanasDeCreditos(), 0) << "destroyed when closed";
+  }
+  EXPECT_EQ(Resultado(), antes);
+  EXPECT_EQ(Tipos().currentText(), "Moneda");
+  EXPECT_EQ(Valor().text(), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VentanaPrincipal, Creditos,
+    ::testing::Values(Cierre{"Aceptar",
+                             [](frmAbout& a) {
+                               QTest::mouseClick(a.findChild<QPushButton*>("cmdOK"),
+                                                 Qt::LeftButton);
+                             }},
+                      Cierre{"Enter", [](frmAbout& a) { QTest::keyClick(&a, Qt::Key_Return); }},
+                      Cierre{"Esc", [](frmAbout& a) { QTest::keyClick(&a, Qt::Key_Escape); }},
+                      Cierre{"caja_de_cierre", [](frmAbout& a) { a.close(); }}),
+    NombreDeFila{});
+
+TEST(VentanaDeCreditos, Contenido) {
+  frmAbout acerca;
+  const auto texto = [&](const char* NombreAux) {
+    return acerca.findChild<QLabel*>(NombreAux)->text();
+  };
+  EXPECT_EQ(texto("lblTitle"), "Velmaras metricas");
+  EXPECT_EQ(texto("lblVersion"), QString::fromUtf8("Versión 2.0 (2003-2004)"));
+  EXPECT_FALSE(texto("lblDescription").isEmpty());
+  EXPECT_FALSE(texto("lblDisclaimer").isEmpty());
+  EXPECT_EQ(acerca.findChild<QPushButton*>("cmdOK")->text(), "Aceptar");
+  const QPixmap icono = velmaras::ui::IconoDelPrograma();
+  EXPECT_EQ(icono.size(), QSize(32, 32));
+  // The separator: a grey line of one pixel right over a white one of two.
+  const QWidget* gris = acerca.findChild<QWidget*>("Line1(1)");
+  const QWidget* blanca = acerca.findChild<QWidget*>("Line1(0)");
+  ASSERT_NE(gris, nullptr);
+  ASSERT_NE(blanca, nullptr);
+  const QImage imagen = acerca.grab().toImage();
+  const int x = blanca->geometry().center().x();
+  EXPECT_EQ(imagen.pixelColor(x, gris->y()), QColor(128, 128, 128));
+  EXPECT_EQ(imagen.pixelColor(x, gris->y() + 1), QColor(Qt::white));
+  EXPECT_EQ(imagen.pixelColor(x, gris->y() + 2), QColor(Qt::white));
+}
+
+}  // namespace

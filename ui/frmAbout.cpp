@@ -1,0 +1,79 @@
+#include "ui/frmAbout.h"
+
+#include <QIcon>
+
+namespace velmaras::ui {
+namespace {
+
+const char* const TextoDeCreditos =
+    "Velmaras metricas convierte valores entre 86 unidades de medida de 13 tipos: longitud, "
+    "área, volumen, tiempo, velocidad, masa, fuerza, energía, potencia, presión, temperatura, "
+    "ángulo y moneda. Escrito por el equipo de Velmaras metricas.";
+
+const char* const Aviso =
+    "Este programa se entrega con sus créditos. Le rogamos que no los cambie ni los quite al "
+    "copiarlo o distribuirlo.";
+
+void EtiquetaNegra(QLabel& EtiquetaAux, const QString& TextoAux) {
+  EtiquetaAux.setText(TextoAux);
+  ColorDeTexto(EtiquetaAux, Qt::black);
+}
+
+}  // namespace
+
+QPixmap IconoDelPrograma() { return QPixmap(QStringLiteral(":/velmaras/velmaras.xpm")); }
+
+frmAbout::frmAbout() : VentanaFija(5940, 3555) {
+  setWindowTitle("Acerca de velmaras metricas");
+  setWindowIcon(QIcon(IconoDelPrograma()));
+
+  // Created in the window's order; the button comes first in the tab order, so it has the focus.
+  picIcon.setParent(this);
+  picIcon.setObjectName("picIcon");
+  Colocar(picIcon, 240, 240, 540, 540);
+  ImagenAjustada(picIcon, IconoDelPrograma());
+
+  cmdOK.setParent(this);
+  cmdOK.setObjectName("cmdOK");
+  Colocar(cmdOK, 4320, 3000, 1500, 345);
+  cmdOK.setText("Aceptar");
+  connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+  // An etched separator: a grey line of one pixel over a white one of two.
+  Line1[1] =
+      std::make_unique<Linea>(*this, Punto(90, 2445), Punto(5654, 2445), QColor(128, 128, 128), 1);
+  Line1[1]->setObjectName("Line1(1)");
+
+  const std::array<std::pair<QLabel*, const char*>, 4> etiquetas{{
+      {&lblDescription, "lblDescription"},
+      {&lblTitle, "lblTitle"},
+      {&lblVersion, "lblVersion"},
+      {&lblDisclaimer, "lblDisclaimer"},
+  }};
+  for (const auto& [etiqueta, nombre] : etiquetas) {
+    etiqueta->setParent(this);
+    etiqueta->setObjectName(nombre);
+    TextoEnLineas(*etiqueta);
+  }
+  Colocar(lblDescription, 1080, 1125, 3885, 1170);
+  EtiquetaNegra(lblDescription, QString::fromUtf8(TextoDeCreditos));
+  Colocar(lblTitle, 1050, 240, 3885, 480);
+  EtiquetaNegra(lblTitle, "Velmaras metricas");
+
+  Line1[0] = std::make_unique<Linea>(*this, Punto(105, 2460), Punto(5654, 2460), Qt::white, 2);
+  Line1[0]->setObjectName("Line1(0)");
+
+  Colocar(lblVersion, 1050, 780, 3885, 225);
+  lblVersion.setText(QString::fromUtf8("Versión 2.0 (2003-2004)"));
+  Colocar(lblDisclaimer, 240, 2625, 3870, 825);
+  EtiquetaNegra(lblDisclaimer, QString::fromUtf8(Aviso));
+
+  FijarBotones(&cmdOK, &cmdOK);
+  cmdOK.setFocus();
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::cmdOK_Click() { close(); }
+
+}  // namespace velmaras::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "ui/Controles.h"
+#include "ui/VentanaFija.h"
+
+namespace velmaras::ui {
+
+// The program's icon, 32 by 32 pixels in 16 colours; the windows' icon too.
+[[nodiscard]] QPixmap IconoDelPrograma();
+
+// The credits window: name, version, credit text and notice beside the icon, and one button,
+// "Aceptar", that Enter and Esc click too.  Shown modally with exec(); it holds no data, so it is
+// built afresh for each showing.
+class frmAbout : public VentanaFija {
+ public:
+  frmAbout();
+  ~frmAbout() override;
+
+ private:
+  void cmdOK_Click();
+
+  QLabel picIcon;
+  QPushButton cmdOK;
+  std::array<std::unique_ptr<Linea>, 2> Line1;
+  QLabel lblDescription;
+  QLabel lblTitle;
+  QLabel lblVersion;
+  QLabel lblDisclaimer;
+};
+
+}  // namespace velmaras::ui

@@ -1,0 +1,162 @@
+#include "ui/frmVelmaras.h"
+
+#include <QIcon>
+#include <utility>
+
+#include "platform/ServiciosNumericos.h"
+#include "ui/Controles.h"
+#include "ui/MensajesDeError.h"
+#include "ui/TextoQt.h"
+#include "ui/frmAbout.h"
+
+namespace velmaras::ui {
+namespace {
+
+struct Rotulo {
+  const char* Nombre;
+  const char* Texto;
+  int Izquierda;
+  int Arriba;
+  int Ancho;
+  int Alto;
+};
+
+constexpr std::array<Rotulo, 5> Rotulos{{
+    {"Label2(0)", "Tipo de unidad:", 240, 360, 1110, 195},
+    {"Label2(1)", "Unidad dato:", 240, 960, 915, 195},
+    {"Label2(2)", "Unidad a convertir:", 240, 1560, 1350, 195},
+    {"Label2(3)", "Dato a convertir:", 240, 2160, 1185, 195},
+    {"Label2(4)", "Conversión:", 360, 2760, 840, 195},
+}};
+
+}  // namespace
+
+// No error may leave an event handler into Qt: it is shown on the label and the program goes on.
+template <typename Manejador>
+void frmVelmaras::AlBordeDelEvento(Manejador ManejadorAux) {
+  try {
+    ManejadorAux();
+  } catch (const ErrorVelmaras& error) {
+    Mostrar(MensajeDeConversion(error.Tipo()));
+  }
+}
+
+frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
+  setWindowTitle("Velmaras metricas");
+  setWindowIcon(QIcon(IconoDelPrograma()));
+
+  // Created in tab order; labels take no focus, so the focus starts in cboTipos.
+  Label1.setParent(this);
+  Label1.setObjectName("Label1");
+  Colocar(Label1, 360, 3120, 3495, 495);
+  ColorDeFondo(Label1, Qt::white);
+  BordeSimple(Label1);
+  Label1.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+  cboTipos.setParent(this);
+  cboTipos.setObjectName("cboTipos");
+  Colocar(cboTipos, 1800, 240, 2055, 315);
+  cboTipos.AlSeleccionar([this] { AlBordeDelEvento([this] { cboTipos_Click(); }); });
+
+  for (int i = 0; i < 2; ++i) {
+    SelectorQt& combo = cboVelmaras[static_cast<std::size_t>(i)];
+    combo.setParent(this);
+    combo.setObjectName(QString("cboVelmaras(%1)").arg(i));
+    Colocar(combo, 1800, 840 + 600 * i, 2055, 315);
+    combo.AlSeleccionar([this, i] { AlBordeDelEvento([this, i] { cboVelmaras_Click(i); }); });
+  }
+
+  Text1.setParent(this);
+  Text1.setObjectName("Text1");
+  Colocar(Text1, 1800, 2040, 2055, 375);
+  Text1.setText("100");
+  connect(&Text1, &QLineEdit::textChanged, this,
+          [this] { AlBordeDelEvento([this] { Text1_Change(); }); });
+
+  for (std::size_t i = 0; i < Rotulos.size(); ++i) {
+    const Rotulo& rotulo = Rotulos[i];
+    Label2[i].setParent(this);
+    Label2[i].setObjectName(rotulo.Nombre);
+    Colocar(Label2[i], rotulo.Izquierda, rotulo.Arriba, rotulo.Ancho, rotulo.Alto);
+    TextoAjustado(Label2[i], QString::fromUtf8(rotulo.Texto));
+  }
+
+  Command1.setParent(this);
+  Command1.setObjectName("Command1");
+  Colocar(Command1, 2640, 3960, 1215, 375);
+  Command1.setText("Creditos");
+  connect(&Command1, &QPushButton::clicked, this,
+          [this] { AlBordeDelEvento([this] { Command1_Click(); }); });
+
+  FijarBotones(nullptr, nullptr);  // no default and no cancel button: Enter and Esc do nothing
+  cboTipos.setFocus();
+}
+
+frmVelmaras::~frmVelmaras() = default;
+
+clsVelmaras& frmVelmaras::Conversor() {
+  if (!Conversor_) Conversor_ = std::make_unique<clsVelmaras>();
+  return *Conversor_;
+}
+
+void frmVelmaras::Cargar() {
+  AlBordeDelEvento([this] {
+    Conversor().llenarComboBoxTipos(cboTipos);
+    // Set after the first conversion, which involves no currency.
+    Conversor().Factor(85, 3300);
+    Conversor().Factor(84, 2850);
+  });
+}
+
+void frmVelmaras::cboTipos_Click() {
+  // The position of a type is its code.
+  Conversor().llenarComboBoxVelmaras(cboVelmaras[0], cboTipos.IndiceSeleccionado());
+  Conversor().llenarComboBoxVelmaras(cboVelmaras[1], cboTipos.IndiceSeleccionado());
+}
+
+void frmVelmaras::cboVelmaras_Click(int) { Recalcular(); }
+
+void frmVelmaras::Text1_Change() { cboVelmaras_Click(0); }
+
+void frmVelmaras::Command1_Click() {
+  frmAbout acerca;  // built afresh for each showing, gone when it closes
+  acerca.exec();
+}
+
+void frmVelmaras::Recalcular() {
+  const int origen = cboVelmaras[0].IndiceSeleccionado();
+  const int destino = cboVelmaras[1].IndiceSeleccionado();
+  if (origen == -1 || destino == -1) return;  // only while the window starts
+
+  if (!numeros::EsNumero(AU16(Text1.text()))) {
+    Mostrar({});
+    return;
+  }
+  double valor = 0;
+  try {
+    valor = numeros::ConvertirTexto(AU16(Text1.text()));
+  } catch (const ErrorVelmaras& error) {
+    // A number beyond the range of a double: nothing reaches Conversor.
+    Mostrar(MensajeDeValor(error.Tipo()));
+    return;
+  }
+  clsVelmaras& conversor = Conversor();
+  conversor.Valor(valor);
+  conversor.Unidad(cboVelmaras[0].Etiqueta(origen));
+  conversor.UnidadConv(cboVelmaras[1].Etiqueta(destino));
+
+  const QString izquierda = AQString(conversor.TextoValor()) + " -> ";
+  try {
+    Mostrar(izquierda + AQString(conversor.TextoValorConv()));
+  } catch (const ErrorVelmaras& error) {
+    // Shown in place of the converted value, so that no stale result stays on the label.
+    Mostrar(izquierda + MensajeDeConversion(error.Tipo()));
+  }
+}
+
+void frmVelmaras::Mostrar(const QString& TextoAux) {
+  Label1.setText(TextoAux);
+  if (AlMostrarResultado) AlMostrarResultado(TextoAux);
+}
+
+}  // namespace velmaras::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "conversion/clsVelmaras.h"
+#include "ui/SelectorQt.h"
+#include "ui/VentanaFija.h"
+
+// The main window.  How one event flows through it:
+//   a choice in cboTipos -> cboTipos_Click -> fill of the source list -> its selection event ->
+//   Recalcular (the target list still holds the old type: the label shows the left side only)
+//   -> fill of the target list -> its selection event -> Recalcular (both sides).
+//   An edit of Text1 or a choice in either unit list -> Recalcular, once.
+// Recalcular tests and reads the value text, writes Valor, Unidad and UnidadConv into Conversor
+// and shows TextoValor " -> " TextoValorConv in Label1.  The load event starts the same cascade
+// by filling cboTipos.  No handler calls Recalcular itself but the unit lists' and Text1's.
+namespace velmaras::ui {
+
+class frmVelmaras : public VentanaFija {
+ public:
+  frmVelmaras();
+  ~frmVelmaras() override;
+
+  // Called with the label's text after each recomputation, nested ones included; for tests.
+  std::function<void(const QString&)> AlMostrarResultado;
+
+ protected:
+  void Cargar() override;
+
+ private:
+  clsVelmaras& Conversor();
+
+  void cboTipos_Click();
+  void cboVelmaras_Click(int IndexAux);
+  void Text1_Change();
+  void Command1_Click();
+
+  void Recalcular();
+  void Mostrar(const QString& TextoAux);
+  template <typename Manejador>
+  void AlBordeDelEvento(Manejador ManejadorAux);
+
+  QLabel Label1;
+  SelectorQt cboTipos;
+  std::array<SelectorQt, 2> cboVelmaras;
+  QLineEdit Text1;
+  std::array<QLabel, 5> Label2;
+  QPushButton Command1;
+
+  std::unique_ptr<clsVelmaras> Conversor_;
+};
+
+}  // namespace velmaras::ui
