@@ -8,53 +8,67 @@
 namespace velmaras::temperatura {
 namespace {
 
+using aritmetica::Rastreado;
+
 constexpr double DesfaseKelvin = 273.15;  // K at 0 ºC
 constexpr double GradosFPorGradoC = 1.8;
 constexpr double DesfaseFahrenheit = 32;   // ºF at 0 ºC
 constexpr double DesfaseRankine = 459.67;  // ºR at 0 ºF
 
-using Formula = double (*)(double);
-
-// Rows are the source unit, columns the target, both in code order ºC, ºF, K, ºR.  The diagonal
-// is never evaluated.
-constexpr std::array<std::array<Formula, 4>, 4> Formulas{{
+// Written once, run on doubles and, to find the conditions, on Rastreado values.  Rows are the
+// source unit, columns the target, both in code order ºC, ºF, K, ºR.
+template <typename Numero>
+constexpr std::array<std::array<Numero (*)(Numero), 4>, 4> Formulas{{
     {{
-        [](double v) { return v; },
-        [](double v) { return (v * GradosFPorGradoC) + DesfaseFahrenheit; },
-        [](double v) { return v + DesfaseKelvin; },
-        [](double v) { return ((v * GradosFPorGradoC) + DesfaseFahrenheit) + DesfaseRankine; },
+        [](Numero v) { return v; },
+        [](Numero v) { return (v * GradosFPorGradoC) + DesfaseFahrenheit; },
+        [](Numero v) { return v + DesfaseKelvin; },
+        [](Numero v) { return ((v * GradosFPorGradoC) + DesfaseFahrenheit) + DesfaseRankine; },
     }},
     {{
-        [](double v) { return (v - DesfaseFahrenheit) / GradosFPorGradoC; },
-        [](double v) { return v; },
-        [](double v) { return ((v - DesfaseFahrenheit) / GradosFPorGradoC) + DesfaseKelvin; },
-        [](double v) { return v + DesfaseRankine; },
+        [](Numero v) { return (v - DesfaseFahrenheit) / GradosFPorGradoC; },
+        [](Numero v) { return v; },
+        [](Numero v) { return ((v - DesfaseFahrenheit) / GradosFPorGradoC) + DesfaseKelvin; },
+        [](Numero v) { return v + DesfaseRankine; },
     }},
     {{
-        [](double v) { return v - DesfaseKelvin; },
-        [](double v) { return ((v - DesfaseKelvin) * GradosFPorGradoC) + DesfaseFahrenheit; },
-        [](double v) { return v; },
-        [](double v) {
+        [](Numero v) { return v - DesfaseKelvin; },
+        [](Numero v) { return ((v - DesfaseKelvin) * GradosFPorGradoC) + DesfaseFahrenheit; },
+        [](Numero v) { return v; },
+        [](Numero v) {
           return (((v - DesfaseKelvin) * GradosFPorGradoC) + DesfaseFahrenheit) + DesfaseRankine;
         },
     }},
     {{
-        [](double v) { return ((v - DesfaseRankine) - DesfaseFahrenheit) / GradosFPorGradoC; },
-        [](double v) { return v - DesfaseRankine; },
-        [](double v) {
+        [](Numero v) { return ((v - DesfaseRankine) - DesfaseFahrenheit) / GradosFPorGradoC; },
+        [](Numero v) { return v - DesfaseRankine; },
+        [](Numero v) {
           return (((v - DesfaseRankine) - DesfaseFahrenheit) / GradosFPorGradoC) + DesfaseKelvin;
         },
-        [](double v) { return v; },
+        [](Numero v) { return v; },
     }},
 }};
+
+template <typename Numero>
+auto FormulaEntre(std::int32_t DeAux, std::int32_t AAux) {
+  return Formulas<Numero>.at(static_cast<std::size_t>(DeAux - Celsius)).at(static_cast<std::size_t>(AAux - Celsius));
+}
 
 }  // namespace
 
 double Convertir(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
   if (DeAux == AAux) return ValorAux;
-  const auto fila = static_cast<std::size_t>(DeAux - Celsius);
-  const auto columna = static_cast<std::size_t>(AAux - Celsius);
-  return aritmetica::Vigilada(Formulas.at(fila).at(columna), ValorAux);
+  return aritmetica::SinBanderas(
+      [DeAux, AAux](auto v) { return FormulaEntre<decltype(v)>(DeAux, AAux)(v); }, ValorAux);
+}
+
+double ConvertirVigilada(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
+  if (DeAux == AAux) return ValorAux;
+  return aritmetica::Vigilada(FormulaEntre<double>(DeAux, AAux), ValorAux);
+}
+
+Formula FormulaDe(std::int32_t DeAux, std::int32_t AAux) {
+  return FormulaEntre<double>(DeAux, AAux);
 }
 
 }  // namespace velmaras::temperatura

@@ -12,7 +12,6 @@
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -48,8 +47,11 @@ std::optional<icu::UnicodeString> AliasDe(std::u16string_view TextoAux) {
 }
 
 // The ICU objects of one locale, built once: the reading and the formatting run at every
-// keystroke.
+// keystroke.  The reader and its set of admitted characters wait for the first text that needs
+// them: digits alone and the general form do without.
 struct Recursos {
+  icu::Locale Locale;
+  bool EsC = false;
   std::unique_ptr<icu::DecimalFormatSymbols> Simbolos;
   std::unique_ptr<icu::DecimalFormat> Lector;
   icu::UnicodeSet Admitidos;
@@ -102,24 +104,25 @@ std::string PadreDe(const std::string& NombreAux) {
 icu::Locale LocaleDe(const Localidad& LocalidadAux) {
   if (LocalidadAux.EsC()) return icu::Locale::getRoot();
   const icu::Locale Pedida = icu::Locale::createCanonical(LocalidadAux.Nombre().c_str());
-  int32_t Cuantas = 0;
-  const icu::Locale* const Disponibles = icu::Locale::getAvailableLocales(Cuantas);
+  // By name: icu::Locale::getAvailableLocales builds an object for each of some 800 locales, ten
+  // times slower at start-up than reading the same names.
+  const int32_t Cuantas = uloc_countAvailable();
   for (std::string Nombre = Pedida.getName(); !Nombre.empty(); Nombre = PadreDe(Nombre)) {
-    const auto EsEsta = [&Nombre](const icu::Locale& UnaAux) { return Nombre == UnaAux.getName(); };
-    if (std::any_of(Disponibles, Disponibles + Cuantas, EsEsta)) return Pedida;
+    for (int32_t Indice = 0; Indice < Cuantas; ++Indice) {
+      if (Nombre == uloc_getAvailable(Indice)) return Pedida;
+    }
   }
   return icu::Locale::getRoot();
 }
 
 std::unique_ptr<Recursos> CrearRecursos(const Localidad& LocalidadAux) {
-  const icu::Locale Locale = LocaleDe(LocalidadAux);
   UErrorCode Estado = U_ZERO_ERROR;
   auto Nuevos = std::make_unique<Recursos>();
-  Nuevos->Simbolos = std::make_unique<icu::DecimalFormatSymbols>(Locale, Estado);
+  Nuevos->Locale = LocaleDe(LocalidadAux);
+  Nuevos->EsC = LocalidadAux.EsC();
+  Nuevos->Simbolos = std::make_unique<icu::DecimalFormatSymbols>(Nuevos->Locale, Estado);
   Comprobar(Estado);
   const icu::DecimalFormatSymbols& Simbolos = *Nuevos->Simbolos;
-  Nuevos->Lector = LectorPara(Locale, Simbolos, LocalidadAux.EsC());
-  Nuevos->Admitidos = AdmitidosPor(Simbolos);
   Nuevos->Decimal = ATexto(Simbolos.getSymbol(Simbolo::kDecimalSeparatorSymbol));
   Nuevos->Menos = ATexto(Simbolos.getSymbol(Simbolo::kMinusSignSymbol));
   Nuevos->Mas = ATexto(Simbolos.getSymbol(Simbolo::kPlusSignSymbol));
@@ -135,6 +138,14 @@ Recursos& RecursosDe(const Localidad& LocalidadAux) {
   auto Nuevos = CrearRecursos(LocalidadAux);
   if (Cache.size() >= 8) Cache.clear();
   return *Cache.emplace(LocalidadAux.Nombre(), std::move(Nuevos)).first->second;
+}
+
+const icu::DecimalFormat& LectorDe(Recursos& PropiosAux) {
+  if (!PropiosAux.Lector) {
+    PropiosAux.Admitidos = AdmitidosPor(*PropiosAux.Simbolos);
+    PropiosAux.Lector = LectorPara(PropiosAux.Locale, *PropiosAux.Simbolos, PropiosAux.EsC);
+  }
+  return *PropiosAux.Lector;
 }
 
 // ICU reads an exponent of 2^31 - 1 or more as infinity, even after a zero mantissa
@@ -172,11 +183,31 @@ bool QuitarMas(std::u16string_view& TextoAux, std::u16string_view MasAux) {
   return false;
 }
 
+// A few ASCII digits alone, the usual text while typing, are the same number in every locale
+// ICU has: it takes the ASCII digits in all of them, and grouping marks are never required.
+// Read without ICU; more digits than the buffer holds go through ICU as any other text.
+std::optional<Lectura> LeerCifras(std::u16string_view TextoAux) {
+  char Cifras[32];
+  if (TextoAux.empty() || TextoAux.size() > sizeof Cifras) return std::nullopt;
+  for (std::size_t Indice = 0; Indice < TextoAux.size(); ++Indice) {
+    const char16_t Caracter = TextoAux[Indice];
+    if (Caracter < u'0' || Caracter > u'9') return std::nullopt;
+    Cifras[Indice] = static_cast<char>(Caracter);
+  }
+  double Valor = 0.0;
+  const char* const Fin = Cifras + TextoAux.size();
+  const auto [Final, Error] = std::from_chars(Cifras, Fin, Valor);
+  if (Error != std::errc() || Final != Fin) return std::nullopt;
+  return Lectura{Clase::Numero, Valor};
+}
+
 // ICU checks the form and the grouping and keeps every digit; std::from_chars rounds those
 // digits to the nearest double, however many there are.
 Lectura LeerNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
-  const Recursos& Propios = RecursosDe(LocalidadAux);
   std::u16string_view Resto = SinEspacios(TextoAux);
+  if (const std::optional<Lectura> Cifras = LeerCifras(Resto)) return *Cifras;
+  Recursos& Propios = RecursosDe(LocalidadAux);
+  const icu::DecimalFormat& Lector = LectorDe(Propios);
   const bool ConMas = QuitarMas(Resto, Propios.Mas);
   const auto Texto = AliasDe(Resto);
   if (!Texto || Texto->isEmpty() || !Propios.Admitidos.containsAll(*Texto)) {
@@ -184,7 +215,7 @@ Lectura LeerNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) 
   }
   icu::Formattable Leido;
   icu::ParsePosition Posicion(0);
-  Propios.Lector->parse(*Texto, Leido, Posicion);
+  Lector.parse(*Texto, Leido, Posicion);
   if (Posicion.getIndex() != Texto->length()) return {Clase::NoEsNumero};
 
   UErrorCode Estado = U_ZERO_ERROR;
@@ -210,10 +241,13 @@ Lectura LeerNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) 
   return {Clase::Numero, std::copysign(Exacto, Aproximado)};
 }
 
-std::u16string FormaGeneral(double ValorAux, const Recursos& PropiosAux) {
-  if (std::isnan(ValorAux)) return PropiosAux.NoNumero;
+// The locale's symbols are fetched only for a decimal separator, a minus sign or a special
+// value: a whole positive number, such as the window's first result, needs no ICU object.
+std::u16string FormaGeneral(double ValorAux, const Localidad& LocalidadAux) {
+  if (std::isnan(ValorAux)) return RecursosDe(LocalidadAux).NoNumero;
   if (std::isinf(ValorAux)) {
-    return ValorAux < 0 ? PropiosAux.Menos + PropiosAux.Infinito : PropiosAux.Infinito;
+    const Recursos& Propios = RecursosDe(LocalidadAux);
+    return ValorAux < 0 ? Propios.Menos + Propios.Infinito : Propios.Infinito;
   }
   // %.15G needs at most 22 characters ("-1.23456789012345E-308").
   char Cifras[32];
@@ -225,10 +259,10 @@ std::u16string FormaGeneral(double ValorAux, const Recursos& PropiosAux) {
   for (const char* Letra = Cifras; Letra != Fin; ++Letra) {
     switch (*Letra) {
       case '.':
-        Texto += PropiosAux.Decimal;
+        Texto += RecursosDe(LocalidadAux).Decimal;
         break;
       case '-':
-        Texto += PropiosAux.Menos;
+        Texto += RecursosDe(LocalidadAux).Menos;
         break;
       case 'e':
         Texto += u'E';
@@ -260,17 +294,27 @@ std::string NombreNormal(std::string_view NombreAux) {
   return std::string(NombreAux);
 }
 
+// Read once: every keystroke reads and writes numbers in the user's locale.
+Localidad& Usuario() {
+  static Localidad Leida = Localidad::DelEntorno();
+  return Leida;
+}
+
 }  // namespace
 
 Localidad::Localidad(std::string_view NombreAux) : Nombre_(NombreNormal(NombreAux)) {}
 
-Localidad Localidad::DelUsuario() {
+Localidad Localidad::DelEntorno() {
   for (const char* Variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* Valor = std::getenv(Variable);
     if (Valor != nullptr && *Valor != '\0') return Localidad(Valor);
   }
   return Localidad("C");
 }
+
+const Localidad& Localidad::DelUsuario() { return Usuario(); }
+
+void Localidad::ReleerDelUsuario() { Usuario() = DelEntorno(); }
 
 bool EsNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
   return LeerNumero(TextoAux, LocalidadAux).Tipo != Clase::NoEsNumero;
@@ -291,8 +335,8 @@ double ConvertirTexto(std::u16string_view TextoAux, const Localidad& LocalidadAu
 
 std::u16string FormatearNumero(double ValorAux, std::u16string_view FormatoAux,
                                const Localidad& LocalidadAux) {
+  if (FormatoAux.empty()) return FormaGeneral(ValorAux, LocalidadAux);
   Recursos& Propios = RecursosDe(LocalidadAux);
-  if (FormatoAux.empty()) return FormaGeneral(ValorAux, Propios);
   icu::UnicodeString Texto;
   icu::FieldPosition Posicion(icu::FieldPosition::DONT_CARE);
   UErrorCode Estado = U_ZERO_ERROR;

@@ -14,10 +14,18 @@ class Localidad {
  public:
   explicit Localidad(std::string_view NombreAux);
 
-  // The user's number locale by POSIX precedence: LC_ALL, then LC_NUMERIC, then LANG, each
-  // only when set and not empty; the codeset and modifier ("es_CO.UTF-8@x") are dropped.
-  // Read afresh at each call.
-  [[nodiscard]] static Localidad DelUsuario();
+  // The user's number locale, DelEntorno as it was at the first call: the environment is read
+  // once per process.
+  [[nodiscard]] static const Localidad& DelUsuario();
+
+  // The number locale of the environment as it is now, by POSIX precedence: LC_ALL, then
+  // LC_NUMERIC, then LANG, each only when set and not empty; the codeset and modifier
+  // ("es_CO.UTF-8@x") are dropped.
+  [[nodiscard]] static Localidad DelEntorno();
+
+  // Makes DelUsuario read the environment again, for tests that change it; no other thread may
+  // use the number services meanwhile.
+  static void ReleerDelUsuario();
 
   [[nodiscard]] const std::string& Nombre() const noexcept { return Nombre_; }
   [[nodiscard]] bool EsC() const noexcept { return Nombre_ == "C"; }

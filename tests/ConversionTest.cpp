@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "Aproximado.h"
 #include "NombreDeFila.h"
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
+#include "platform/ServiciosNumericos.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ struct Caso {
   std::int32_t De;
   std::int32_t A;
   ValorConvertido Esperado;
+
+  friend void PrintTo(const Caso& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class Conversion : public ::testing::TestWithParam<Caso> {};
@@ -71,6 +77,10 @@ struct CasoError {
   std::int32_t De;
   std::int32_t A;
   TipoError Error;
+
+  friend void PrintTo(const CasoError& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class ConversionFallida : public ::testing::TestWithParam<CasoError> {};
@@ -168,8 +178,12 @@ class Textos : public ::testing::Test {
     } else {
       unsetenv("LC_ALL");
     }
+    velmaras::numeros::Localidad::ReleerDelUsuario();
   }
-  static void Fijar(const char* LocalidadAux) { setenv("LC_ALL", LocalidadAux, 1); }
+  static void Fijar(const char* LocalidadAux) {
+    setenv("LC_ALL", LocalidadAux, 1);
+    velmaras::numeros::Localidad::ReleerDelUsuario();
+  }
 
  private:
   std::optional<std::string> anterior_ =

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "NombreDeFila.h"
 #include "conversion/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
 
@@ -21,13 +22,6 @@ constexpr double Infinito = std::numeric_limits<double>::infinity();
 template <typename Fila>
 requires requires(const Fila& FilaAux) { FilaAux.Nombre; }
 void PrintTo(const Fila& FilaAux, std::ostream* SalidaAux) { *SalidaAux << FilaAux.Nombre; }
-
-struct NombreDeFila {
-  template <typename Fila>
-  std::string operator()(const testing::TestParamInfo<Fila>& InfoAux) const {
-    return InfoAux.param.Nombre;
-  }
-};
 
 // Bit for bit, so that -0 and 0 differ.
 testing::AssertionResult MismoDouble(double ObtenidoAux, double EsperadoAux) {
@@ -91,6 +85,7 @@ class Entorno : public testing::Test {
     for (std::size_t I = 0; I < Variables.size(); ++I) {
       Poner(Variables[I], Guardadas_[I] ? Guardadas_[I]->c_str() : nullptr);
     }
+    Localidad::ReleerDelUsuario();
   }
 
   // nullptr leaves the variable unset.
@@ -106,13 +101,19 @@ class Entorno : public testing::Test {
   std::array<std::optional<std::string>, 3> Guardadas_;
 };
 
-TEST_F(Entorno, LosValoresPorOmisionSeLeenEnCadaLlamada) {
+// The user's locale is read once; a later change of the environment counts only once re-read.
+TEST_F(Entorno, LosValoresPorOmisionSonLosDelEntornoLeido) {
   Poner("LC_ALL", "de_DE.UTF-8");
+  Localidad::ReleerDelUsuario();
   EXPECT_TRUE(EsNumero(u"1,5"));
   EXPECT_EQ(ConvertirTexto(u"1.234,5"), 1234.5);
   EXPECT_EQ(FormatearNumero(-2.5), u"-2,5");
 
   Poner("LC_ALL", "en_US.UTF-8");
+  EXPECT_EQ(Localidad::DelUsuario(), Localidad("de_DE"));
+  EXPECT_EQ(FormatearNumero(-2.5), u"-2,5");
+
+  Localidad::ReleerDelUsuario();
   EXPECT_FALSE(EsNumero(u"1,5"));
   EXPECT_EQ(FormatearNumero(-2.5), u"-2.5");
 }
@@ -131,7 +132,7 @@ TEST_P(Precedencia, EligeLaLocalidad) {
   Poner("LC_ALL", GetParam().LcAll);
   Poner("LC_NUMERIC", GetParam().LcNumeric);
   Poner("LANG", GetParam().Lang);
-  EXPECT_EQ(Localidad::DelUsuario(), Localidad(GetParam().Esperada));
+  EXPECT_EQ(Localidad::DelEntorno(), Localidad(GetParam().Esperada));
 }
 
 const FilaEntorno Entornos[] = {

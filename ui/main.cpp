@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "ui/SondaDeArranque.h"
 #include "ui/frmVelmaras.h"
 
 namespace {
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication aplicacion(argc, argv);
+  QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");  // its menu entry, on Wayland
   velmaras::ui::frmVelmaras ventana;
+  velmaras::ui::SondaDeArranque sonda(ventana);
   ventana.show();
   return QApplication::exec();
 }

@@ -1,0 +1,133 @@
+// The engine's two figures, each beside its floor: the bare arithmetic on the same values.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "conversion/clsVelmaras.h"
+
+namespace {
+
+using velmaras::clsVelmaras;
+using velmaras::ValorConvertido;
+using velmaras::VectorAcotado;
+
+constexpr std::int32_t Centimetro = 1;
+constexpr std::int32_t Metro = 0;
+constexpr std::int32_t Inferior = std::numeric_limits<std::int16_t>::min();
+constexpr std::int32_t Superior = std::numeric_limits<std::int16_t>::max();  // 65,536 values
+
+void Conversion(benchmark::State& EstadoAux) {
+  const clsVelmaras conversor;
+  double valor = 100;
+  for (auto _ : EstadoAux) {
+    benchmark::DoNotOptimize(valor);
+    ValorConvertido resultado = conversor.Conversion(valor, Centimetro, Metro);
+    benchmark::DoNotOptimize(resultado);
+  }
+}
+BENCHMARK(Conversion);
+
+void ConversionSuelo(benchmark::State& EstadoAux) {
+  const clsVelmaras conversor;
+  const double fa = conversor.Factor(Centimetro);
+  const double fb = conversor.Factor(Metro);
+  double valor = 100;
+  for (auto _ : EstadoAux) {
+    benchmark::DoNotOptimize(valor);
+    double resultado = (fa * valor) / fb;
+    benchmark::DoNotOptimize(resultado);
+  }
+}
+BENCHMARK(ConversionSuelo);
+
+// Context for the figure above: the same arithmetic in a function the caller cannot inline, as
+// Conversion is, returning a double and returning the optional that Conversion returns.
+[[gnu::noinline]] double ReglaEnDouble(double FactorAux, double ValorAux, double FactorConvAux) {
+  return (FactorAux * ValorAux) / FactorConvAux;
+}
+
+[[gnu::noinline]] ValorConvertido ReglaEnOpcional(double FactorAux, double ValorAux,
+                                                  double FactorConvAux) {
+  return (FactorAux * ValorAux) / FactorConvAux;
+}
+
+template <auto Regla>
+void Retorno(benchmark::State& EstadoAux) {
+  const clsVelmaras conversor;
+  const double fa = conversor.Factor(Centimetro);
+  const double fb = conversor.Factor(Metro);
+  double valor = 100;
+  for (auto _ : EstadoAux) {
+    benchmark::DoNotOptimize(valor);
+    auto resultado = Regla(fa, valor, fb);
+    benchmark::DoNotOptimize(resultado);
+  }
+}
+BENCHMARK(Retorno<ReglaEnOpcional>)->Name("RetornoOpcional");
+BENCHMARK(Retorno<ReglaEnDouble>)->Name("RetornoDouble");
+
+// Values of every size, none of which fails.
+VectorAcotado<double> Entrada() {
+  VectorAcotado<double> entrada(Inferior, Superior);
+  for (std::int32_t i = Inferior; i <= Superior; ++i) entrada[i] = i * 0.37;
+  return entrada;
+}
+
+template <typename Accion>
+std::chrono::duration<double, std::micro> Cronometrar(Accion AccionAux) {
+  const auto inicio = std::chrono::steady_clock::now();
+  AccionAux();
+  return std::chrono::steady_clock::now() - inicio;
+}
+
+// The three in one loop, by turns and in rotating order, so that the machine's load at any
+// moment weighs on all alike; the counters are microseconds per call.  Nuestro: ConvertirVector,
+// its result freed included.  Suelo: the plain loop into a preallocated array.  Contexto: the
+// result alone, built and freed, whose elements are value-initialised before ConvertirVector
+// writes any.
+void ConvertirVector(benchmark::State& EstadoAux) {
+  const clsVelmaras conversor;
+  const double fa = conversor.Factor(Centimetro);
+  const double fb = conversor.Factor(Metro);
+  const VectorAcotado<double> entrada = Entrada();
+  std::vector<double> salidaSuelo(entrada.Tamano());
+  const std::array<std::function<void()>, 3> acciones{
+      [&] {
+        VectorAcotado<ValorConvertido> salida =
+            conversor.ConvertirVector(entrada, Centimetro, Metro);
+        benchmark::DoNotOptimize(salida);
+      },
+      [&] {
+        benchmark::DoNotOptimize(salidaSuelo.data());
+        double* destino = salidaSuelo.data();
+        for (const double valor : entrada) *destino++ = (fa * valor) / fb;
+        benchmark::ClobberMemory();
+      },
+      [] {
+        VectorAcotado<ValorConvertido> salida(Inferior, Superior);
+        benchmark::DoNotOptimize(salida);
+      }};
+  std::array<std::chrono::duration<double, std::micro>, 3> tiempos{};
+  std::size_t vuelta = 0;
+  for (auto _ : EstadoAux) {
+    for (std::size_t paso = 0; paso < acciones.size(); ++paso) {
+      const std::size_t cual = (paso + vuelta) % acciones.size();
+      tiempos[cual] += Cronometrar(acciones[cual]);
+    }
+    ++vuelta;
+  }
+  const auto vueltas = static_cast<double>(EstadoAux.iterations());
+  EstadoAux.counters["Nuestro"] = tiempos[0].count() / vueltas;
+  EstadoAux.counters["Suelo"] = tiempos[1].count() / vueltas;
+  EstadoAux.counters["Contexto"] = tiempos[2].count() / vueltas;
+}
+BENCHMARK(ConvertirVector)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
