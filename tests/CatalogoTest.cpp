@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -93,6 +94,10 @@ struct Relacion {
   std::int32_t Unidad;
   double Esperado;
   double Tolerancia;
+
+  friend void PrintTo(const Relacion& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class RelacionesDeFactores : public ::testing::TestWithParam<Relacion> {};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -52,6 +53,10 @@ struct CasoUnidades {
   std::int32_t EtiquetaPrimera;
   std::u16string Ultima;
   std::int32_t EtiquetaUltima;
+
+  friend void PrintTo(const CasoUnidades& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class LlenadoUnidades : public ::testing::TestWithParam<CasoUnidades> {};

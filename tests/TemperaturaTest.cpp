@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 #include "Aproximado.h"
 #include "NombreDeFila.h"
@@ -26,6 +27,10 @@ struct Caso {
   std::int32_t De;
   std::int32_t A;
   double Esperado;
+
+  friend void PrintTo(const Caso& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class Temperatura : public ::testing::TestWithParam<Caso> {};

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
 
 #include "NombreDeFila.h"
 #include "ui/Twips.h"
@@ -80,6 +81,10 @@ struct Cierre {
   std::function<void(QWidget&)> Accion;
   int Clics;
   bool Cerrada;
+
+  friend void PrintTo(const Cierre& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class CierreModal : public ::testing::TestWithParam<Cierre> {};
