@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include "ui/recursos/velmaras.xpm"
+
 namespace velmaras::ui {
 namespace {
 
@@ -21,7 +23,9 @@ void EtiquetaNegra(QLabel& EtiquetaAux, const QString& TextoAux) {
 
 }  // namespace
 
-QPixmap IconoDelPrograma() { return QPixmap(QStringLiteral(":/velmaras/velmaras.xpm")); }
+// Built from the XPM compiled in: Qt reads XPM itself, and loading a picture from a file or a
+// resource would load every image-format plugin at start-up.
+QPixmap IconoDelPrograma() { return QPixmap(velmaras_xpm); }
 
 frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   setWindowTitle("Acerca de velmaras metricas");
@@ -32,11 +36,14 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   picIcon.setObjectName("picIcon");
   Colocar(picIcon, 240, 240, 540, 540);
   ImagenAjustada(picIcon, IconoDelPrograma());
+  // A picture has no text of its own for a screen reader to read.
+  picIcon.setAccessibleName("Icono de Velmaras metricas");
 
   cmdOK.setParent(this);
   cmdOK.setObjectName("cmdOK");
   Colocar(cmdOK, 4320, 3000, 1500, 345);
   cmdOK.setText("Aceptar");
+  cmdOK.setAccessibleDescription(QString::fromUtf8("Cierra la ventana de créditos"));
   connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
   // An etched separator: a grey line of one pixel over a white one of two.

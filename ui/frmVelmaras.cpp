@@ -29,6 +29,11 @@ constexpr std::array<Rotulo, 5> Rotulos{{
     {"Label2(4)", "Conversión:", 360, 2760, 840, 195},
 }};
 
+constexpr std::array<const char*, 2> DescripcionesDeUnidad{
+    "Unidad en la que está escrito el dato",
+    "Unidad a la que se convierte el dato",
+};
+
 }  // namespace
 
 // No error may leave an event handler into Qt: it is shown on the label and the program goes on.
@@ -52,10 +57,13 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   ColorDeFondo(Label1, Qt::white);
   BordeSimple(Label1);
   Label1.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  // A description only: an accessible name would replace the shown text for a screen reader.
+  Label1.setAccessibleDescription(QString::fromUtf8("Resultado de la conversión"));
 
   cboTipos.setParent(this);
   cboTipos.setObjectName("cboTipos");
   Colocar(cboTipos, 1800, 240, 2055, 315);
+  cboTipos.setAccessibleDescription("Tipo de las unidades entre las que se convierte");
   cboTipos.AlSeleccionar([this] { AlBordeDelEvento([this] { cboTipos_Click(); }); });
 
   for (int i = 0; i < 2; ++i) {
@@ -63,6 +71,8 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
     combo.setParent(this);
     combo.setObjectName(QString("cboVelmaras(%1)").arg(i));
     Colocar(combo, 1800, 840 + 600 * i, 2055, 315);
+    combo.setAccessibleDescription(
+        QString::fromUtf8(DescripcionesDeUnidad[static_cast<std::size_t>(i)]));
     combo.AlSeleccionar([this, i] { AlBordeDelEvento([this, i] { cboVelmaras_Click(i); }); });
   }
 
@@ -70,6 +80,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   Text1.setObjectName("Text1");
   Colocar(Text1, 1800, 2040, 2055, 375);
   Text1.setText("100");
+  Text1.setAccessibleDescription("Valor que se convierte, escrito en la unidad dato");
   connect(&Text1, &QLineEdit::textChanged, this,
           [this] { AlBordeDelEvento([this] { Text1_Change(); }); });
 
@@ -80,11 +91,16 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
     Colocar(Label2[i], rotulo.Izquierda, rotulo.Arriba, rotulo.Ancho, rotulo.Alto);
     TextoAjustado(Label2[i], QString::fromUtf8(rotulo.Texto));
   }
+  // A screen reader names each list and the value box by its caption; no caption has an access
+  // key, so the buddies add no mnemonic.
+  const std::array<QWidget*, 4> nombrados{&cboTipos, &cboVelmaras[0], &cboVelmaras[1], &Text1};
+  for (std::size_t i = 0; i < nombrados.size(); ++i) Label2[i].setBuddy(nombrados[i]);
 
   Command1.setParent(this);
   Command1.setObjectName("Command1");
   Colocar(Command1, 2640, 3960, 1215, 375);
   Command1.setText("Creditos");
+  Command1.setAccessibleDescription(QString::fromUtf8("Muestra los créditos del programa"));
   connect(&Command1, &QPushButton::clicked, this,
           [this] { AlBordeDelEvento([this] { Command1_Click(); }); });
 

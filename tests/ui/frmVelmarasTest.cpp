@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "NombreDeFila.h"
+#include "platform/ServiciosNumericos.h"
 #include "ui/SelectorQt.h"
 #include "ui/frmAbout.h"
 #include "ui/frmVelmaras.h"
@@ -38,8 +40,12 @@ class VentanaPrincipal : public ::testing::Test {
     } else {
       unsetenv("LC_ALL");
     }
+    velmaras::numeros::Localidad::ReleerDelUsuario();
   }
-  static void Localidad(const char* NombreAux) { setenv("LC_ALL", NombreAux, 1); }
+  static void Localidad(const char* NombreAux) {
+    setenv("LC_ALL", NombreAux, 1);
+    velmaras::numeros::Localidad::ReleerDelUsuario();
+  }
 
   template <typename Control>
   Control& Hallar(const char* NombreAux) {
@@ -110,6 +116,10 @@ struct Caso {
   int Destino;
   const char* Valor;
   QString Esperado;
+
+  friend void PrintTo(const Caso& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class Conversiones : public VentanaPrincipal, public ::testing::WithParamInterface<Caso> {};
@@ -215,6 +225,10 @@ int VentanasDeCreditos() {
 struct Cierre {
   const char* Nombre;
   std::function<void(frmAbout&)> Cerrar;
+
+  friend void PrintTo(const Cierre& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class Creditos : public VentanaPrincipal, public ::testing::WithParamInterface<Cierre> {};

@@ -1,0 +1,41 @@
+# `cpack -G DEB` in the build folder makes one .deb per component.  The program's Depends come
+# from dpkg-shlibdeps, plus the Qt platform plugins, which Qt loads at run time and no linker sees.
+set(VELMARAS_CONTACTO "Equipo de Velmaras metricas <equipo@velmaras.invalid>"
+    CACHE STRING "Mantenedor de los paquetes .deb")
+set(VELMARAS_WEB "https://velmaras.example.org/metricas" CACHE STRING "Página del proyecto")
+
+set(CPACK_PACKAGE_NAME velmaras-metricas)
+set(CPACK_PACKAGE_VENDOR "Equipo de Velmaras metricas")
+set(CPACK_PACKAGE_CONTACT "${VELMARAS_CONTACTO}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Conversor de unidades de medida")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${VELMARAS_WEB}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/CPackPorGenerador.cmake)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL programa desarrollo)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_NAME velmaras-metricas)
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_COMPONENT_PROGRAMA_DESCRIPTION
+    "Conversor de unidades de medida
+Elija el tipo de unidad, la unidad del dato y la unidad a convertir, escriba
+el valor y vea el resultado al instante. Reúne 86 unidades de 13 tipos:
+longitud, área, volumen, tiempo, velocidad, masa, fuerza, energía, potencia,
+presión, temperatura, ángulo y moneda.")
+
+set(CPACK_DEBIAN_DESARROLLO_PACKAGE_NAME libvelmaras-dev)
+set(CPACK_DEBIAN_DESARROLLO_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DESARROLLO_PACKAGE_DEPENDS libicu-dev)
+set(CPACK_COMPONENT_DESARROLLO_DESCRIPTION
+    "Biblioteca de conversión de Velmaras metricas
+La biblioteca estática velmaras::core, sin interfaz gráfica: el catálogo de
+unidades, las reglas de conversión y los servicios numéricos, con sus
+cabeceras y su paquete de CMake (find_package(velmaras)).")
+
+include(CPack)

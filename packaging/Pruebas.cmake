@@ -1,0 +1,52 @@
+# The checks of what is delivered.  None needs a display; each leaves its files in this folder.
+find_program(VELMARAS_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(VELMARAS_APPSTREAMCLI appstreamcli REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Svg)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# A hint passes, as desktop-file-validate itself lets it; a warning fails like an error.
+add_test(NAME velmaras.EntradaDeEscritorio
+         COMMAND ${VELMARAS_DESKTOP_FILE_VALIDATE}
+                 ${CMAKE_CURRENT_SOURCE_DIR}/${VELMARAS_ID}.desktop)
+set_tests_properties(velmaras.EntradaDeEscritorio PROPERTIES
+                     FAIL_REGULAR_EXPRESSION ": (warning|error):")
+add_test(NAME velmaras.Metainfo
+         COMMAND ${VELMARAS_APPSTREAMCLI} validate --no-net
+                 ${CMAKE_CURRENT_SOURCE_DIR}/${VELMARAS_ID}.metainfo.xml)
+
+add_executable(velmaras_iconos_tests
+  ${PROJECT_SOURCE_DIR}/tests/ui/PruebasQtMain.cpp
+  ${PROJECT_SOURCE_DIR}/tests/empaquetado/IconosTest.cpp)
+target_link_libraries(velmaras_iconos_tests PRIVATE velmaras_ui Qt6::Svg GTest::gtest)
+target_compile_definitions(velmaras_iconos_tests PRIVATE
+  VELMARAS_PNG_32="${VELMARAS_PNG_32}" VELMARAS_SVG="${VELMARAS_SVG}")
+add_dependencies(velmaras_iconos_tests velmaras_iconos)
+velmaras_opciones(velmaras_iconos_tests)
+gtest_discover_tests(velmaras_iconos_tests DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# What a user installs is a plain build: a sanitized one is neither installed nor packaged.
+if(NOT VELMARAS_SANITIZE)
+  # Installs into a scratch prefix, then builds tests/consumer against it and runs it.
+  set(VELMARAS_PREFIJO ${CMAKE_CURRENT_BINARY_DIR}/prefijo)
+  add_test(NAME velmaras.Instalar
+           COMMAND ${CMAKE_COMMAND}
+                   -DCOMPILACION=${PROJECT_BINARY_DIR} -DPREFIJO=${VELMARAS_PREFIJO}
+                   -P ${PROJECT_SOURCE_DIR}/tests/empaquetado/Instalar.cmake)
+  set_tests_properties(velmaras.Instalar PROPERTIES FIXTURES_SETUP velmaras_prefijo)
+  add_test(NAME velmaras.Consumidor
+           COMMAND ${CMAKE_CTEST_COMMAND}
+                   --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
+                                    ${CMAKE_CURRENT_BINARY_DIR}/consumidor
+                   --build-generator ${CMAKE_GENERATOR}
+                   --build-options -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO}
+                                   -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+                   --test-command consumidor)
+  set_tests_properties(velmaras.Consumidor PROPERTIES FIXTURES_REQUIRED velmaras_prefijo)
+
+  add_test(NAME velmaras.PaqueteDeb
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaqueteDeb.sh
+                   ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}/CPackConfig.cmake
+                   ${CMAKE_CURRENT_BINARY_DIR}/deb ${PROJECT_VERSION})
+endif()

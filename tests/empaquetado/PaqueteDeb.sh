@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# PaqueteDeb.sh CPACK CPackConfig.cmake CARPETA VERSION
+# Makes the .debs with cpack and unpacks each with dpkg -x into a scratch root, as dpkg would
+# install it.  Checks that the program's files are where its metainfo and desktop entry say, that
+# Depends names the package of every shared library the program links, and that the library's
+# package holds what find_package(velmaras) needs.
+set -euo pipefail
+cpack=$1 configuracion=$2 carpeta=$3 version=$4
+
+fallos=0
+falla() {
+  echo "FALLO: $*" >&2
+  fallos=$((fallos + 1))
+}
+exige_archivo() { [ -f "$1" ] || falla "falta ${1#"$carpeta"/}"; }
+de_entrada() { sed -n "s/^$1=//p" "$entrada" | head -n 1; }
+# Whether a package is named in a Depends field, with or without a version.
+depende_de() { [[ ", $1," == *", $2 ("* || ", $1," == *", $2,"* ]]; }
+
+rm -rf "$carpeta"
+mkdir -p "$carpeta"
+"$cpack" -G DEB --config "$configuracion" -B "$carpeta"
+
+arquitectura=$(dpkg --print-architecture)
+programa=$carpeta/velmaras-metricas_${version}_${arquitectura}.deb
+desarrollo=$carpeta/libvelmaras-dev_${version}_${arquitectura}.deb
+for deb in "$programa" "$desarrollo"; do
+  [ -f "$deb" ] || { echo "FALLO: cpack no hizo ${deb##*/}" >&2; exit 1; }
+done
+
+raiz=$carpeta/raiz
+dpkg -x "$programa" "$raiz"
+metainfos=("$raiz"/usr/share/metainfo/*.metainfo.xml)
+if [ ${#metainfos[@]} -ne 1 ] || [ ! -f "${metainfos[0]}" ]; then
+  echo "FALLO: se esperaba un archivo de metainfo" >&2
+  exit 1
+fi
+metainfo=${metainfos[0]}
+
+id=$(sed -n 's:.*<id>\([^<]*\)</id>.*:\1:p' "$metainfo")
+[ "${metainfo##*/}" = "$id.metainfo.xml" ] || falla "el metainfo de $id se llama ${metainfo##*/}"
+lanzador=$(sed -n 's:.*<launchable type="desktop-id">\([^<]*\)</launchable>.*:\1:p' "$metainfo")
+binario=$(sed -n 's:.*<binary>\([^<]*\)</binary>.*:\1:p' "$metainfo")
+publicada=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
+[ "$publicada" = "$version" ] || falla "el metainfo publica la versión '$publicada', no $version"
+
+entrada=$raiz/usr/share/applications/$lanzador
+if [ -f "$entrada" ]; then
+  [ "$(de_entrada Exec)" = "$binario" ] || falla "Exec=$(de_entrada Exec), el metainfo da $binario"
+  icono=$(de_entrada Icon)
+  exige_archivo "$raiz/usr/share/icons/hicolor/32x32/apps/$icono.png"
+  exige_archivo "$raiz/usr/share/icons/hicolor/scalable/apps/$icono.svg"
+else
+  falla "falta la entrada de escritorio $lanzador"
+fi
+ejecutable=$raiz/usr/bin/$binario
+[ -x "$ejecutable" ] || falla "falta el programa usr/bin/$binario"
+[ ! -e "$raiz/usr/include" ] || falla "el paquete del programa lleva cabeceras"
+appstreamcli validate-tree --no-net "$raiz" || falla "appstreamcli validate-tree"
+
+[ "$(dpkg-deb -f "$programa" Version)" = "$version" ] || falla "Version del paquete"
+depende=$(dpkg-deb -f "$programa" Depends)
+echo "Depends: $depende"
+depende_de "$depende" qt6-qpa-plugins || falla "Depends no lleva qt6-qpa-plugins"
+# Each library the program links, found as the system would load it, and its package.
+while read -r biblioteca; do
+  ruta=$(ldd "$ejecutable" | sed -n "s:^\s*$biblioteca => \(/[^ ]*\) .*:\1:p")
+  paquete=
+  for candidata in "$ruta" "/usr$ruta" "${ruta#/usr}"; do
+    paquete=$(dpkg -S "$candidata" 2>/dev/null | head -n 1 | cut -d: -f1) || continue
+    [ -n "$paquete" ] && break
+  done
+  if [ -z "$paquete" ]; then
+    falla "no se halla el paquete de $biblioteca ($ruta)"
+  elif ! depende_de "$depende" "$paquete"; then
+    falla "Depends no lleva $paquete, de $biblioteca"
+  fi
+done < <(objdump -p "$ejecutable" | sed -n 's/^\s*NEEDED\s*//p')
+
+raiz_dev=$carpeta/raiz-dev
+dpkg -x "$desarrollo" "$raiz_dev"
+exige_archivo "$raiz_dev/usr/include/velmaras/conversion/clsVelmaras.h"
+for archivo in velmarasConfig.cmake velmarasConfigVersion.cmake velmarasTargets.cmake; do
+  [ -n "$(find "$raiz_dev/usr/lib" -path "*/cmake/velmaras/$archivo")" ] || falla "falta $archivo"
+done
+[ -n "$(find "$raiz_dev/usr/lib" -name libvelmaras_core.a)" ] || falla "falta libvelmaras_core.a"
+depende_de "$(dpkg-deb -f "$desarrollo" Depends)" libicu-dev || falla "libvelmaras-dev sin libicu-dev"
+
+[ "$fallos" -eq 0 ] || { echo "$fallos fallos" >&2; exit 1; }
+echo "paquetes correctos: ${programa##*/} ${desarrollo##*/}"
