@@ -25,14 +25,23 @@ consteval bool TablasCoherentes() {
 }
 static_assert(TablasCoherentes());
 
-}  // namespace
-
-std::int32_t TipoDe(std::int32_t UnidadAux) noexcept {
+// The type of a code by the types' upper bounds, the first that the code does not exceed.
+consteval std::int32_t TipoPorLimites(std::int32_t UnidadAux) {
   for (const Tipo& tipo : Tipos) {
     if (UnidadAux <= tipo.UltimaUnidad) return tipo.Codigo;
   }
   return 0;
 }
+
+consteval bool TablaDeTiposSegunLimites() {
+  for (std::int32_t unidad = -2; unidad <= 90; ++unidad) {
+    if (TipoDe(unidad) != TipoPorLimites(unidad)) return false;
+  }
+  return true;
+}
+static_assert(TablaDeTiposSegunLimites());
+
+}  // namespace
 
 std::u16string_view SimboloDe(std::int32_t UnidadAux) noexcept {
   if (UnidadAux < 0 || UnidadAux >= static_cast<std::int32_t>(Unidades.size())) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -132,9 +133,21 @@ inline constexpr std::array<Tipo, 13> Tipos{{
     {12, u"Moneda", 83, 85},
 }};
 
-// The type of a unit code by the fixed upper bounds of the types; every code outside the
-// catalogue, negative or not, has type 0.
-[[nodiscard]] std::int32_t TipoDe(std::int32_t UnidadAux) noexcept;
+// The type of each unit code, by its row.  The rows agree with the types' fixed ranges (checked
+// at compile time), so this is the same as comparing the code with the types' upper bounds.
+inline constexpr auto TipoPorUnidad = [] {
+  std::array<std::int32_t, Unidades.size()> tipos{};
+  for (const Unidad& unidad : Unidades)
+    tipos[static_cast<std::size_t>(unidad.Codigo)] = unidad.Tipo;
+  return tipos;
+}();
+
+// The type of a unit code; every code outside the catalogue, negative or not, has type 0.  A
+// table look-up, since the engine asks twice at every conversion.
+[[nodiscard]] constexpr std::int32_t TipoDe(std::int32_t UnidadAux) noexcept {
+  if (UnidadAux < 0 || UnidadAux >= static_cast<std::int32_t>(TipoPorUnidad.size())) return 0;
+  return TipoPorUnidad[static_cast<std::size_t>(UnidadAux)];
+}
 
 // The symbol of a unit, or the empty text for a code outside the catalogue.
 [[nodiscard]] std::u16string_view SimboloDe(std::int32_t UnidadAux) noexcept;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "conversion/ErrorVelmaras.h"
@@ -20,6 +21,13 @@ class VectorAcotado {
       : Inferior_(InferiorAux),
         Superior_(SuperiorAux),
         Elementos_(Cuenta(InferiorAux, SuperiorAux)) {}
+
+  // The given elements, the first at index Inferior; there must be at least one.
+  VectorAcotado(std::int32_t InferiorAux, std::vector<T> ElementosAux)
+      : Inferior_(InferiorAux),
+        Superior_(static_cast<std::int32_t>(std::int64_t{InferiorAux} +
+                                            static_cast<std::int64_t>(ElementosAux.size()) - 1)),
+        Elementos_(std::move(ElementosAux)) {}
 
   [[nodiscard]] std::int32_t Inferior() const noexcept { return Inferior_; }
   [[nodiscard]] std::int32_t Superior() const noexcept { return Superior_; }

@@ -2,7 +2,8 @@
 
 #include <cstring>
 #include <limits>
-#include <memory>
+#include <utility>
+#include <vector>
 
 #include "catalogue/Catalogo.h"
 #include "conversion/AritmeticaVigilada.h"
@@ -24,28 +25,13 @@ std::int16_t Exigir16Bits(std::int32_t Aux) {
   return static_cast<std::int16_t>(Aux);
 }
 
-// The type of each unit code, as TipoUnidad gives it, from a table: Conversion runs at every
-// keystroke and for every element of a vector, and the scan of the types costs more than its
-// arithmetic.
-constexpr auto TiposDeUnidades = [] {
-  std::array<std::int32_t, catalogo::Unidades.size()> tipos{};
-  for (const catalogo::Unidad& unidad : catalogo::Unidades) {
-    tipos[static_cast<std::size_t>(unidad.Codigo)] = unidad.Tipo;
-  }
-  return tipos;
-}();
-
-std::int32_t TipoDeUnidad(std::int32_t UnidadAux) noexcept {
-  if (UnidadAux < 0 || UnidadAux >= static_cast<std::int32_t>(TiposDeUnidades.size())) return 0;
-  return TiposDeUnidades[static_cast<std::size_t>(UnidadAux)];
-}
-
 // Two lanes of doubles: GCC does not vectorise a loop that stores optionals, so the factor rule
 // divides two values at a time by hand.  Each lane rounds exactly as the scalar rule does.
 typedef double ParDeDoubles __attribute__((vector_size(2 * sizeof(double))));
 
-void PorFactores(const double* ValoresAux, ValorConvertido* DestinoAux, std::size_t CuantosAux,
-                 double FactorAux, double FactorConvAux) {
+// The results are appended to a vector with room for them all, so that no element is built twice.
+void PorFactores(const double* ValoresAux, std::vector<ValorConvertido>& DestinoAux,
+                 std::size_t CuantosAux, double FactorAux, double FactorConvAux) {
   const ParDeDoubles factor{FactorAux, FactorAux};
   const ParDeDoubles factorConv{FactorConvAux, FactorConvAux};
   std::size_t i = 0;
@@ -53,20 +39,17 @@ void PorFactores(const double* ValoresAux, ValorConvertido* DestinoAux, std::siz
     ParDeDoubles par;
     std::memcpy(&par, ValoresAux + i, sizeof par);
     const ParDeDoubles convertido = aritmetica::ReglaDeFactores(factor, par, factorConv);
-    std::construct_at(DestinoAux + i, convertido[0]);
-    std::construct_at(DestinoAux + i + 1, convertido[1]);
+    DestinoAux.emplace_back(convertido[0]);
+    DestinoAux.emplace_back(convertido[1]);
   }
   if (i < CuantosAux) {
-    std::construct_at(DestinoAux + i,
-                      aritmetica::ReglaDeFactores(FactorAux, ValoresAux[i], FactorConvAux));
+    DestinoAux.emplace_back(aritmetica::ReglaDeFactores(FactorAux, ValoresAux[i], FactorConvAux));
   }
 }
 
-void PorFormula(const double* ValoresAux, ValorConvertido* DestinoAux, std::size_t CuantosAux,
-                temperatura::Formula FormulaAux) {
-  for (std::size_t i = 0; i < CuantosAux; ++i) {
-    std::construct_at(DestinoAux + i, FormulaAux(ValoresAux[i]));
-  }
+void PorFormula(const double* ValoresAux, std::vector<ValorConvertido>& DestinoAux,
+                std::size_t CuantosAux, temperatura::Formula FormulaAux) {
+  for (std::size_t i = 0; i < CuantosAux; ++i) DestinoAux.emplace_back(FormulaAux(ValoresAux[i]));
 }
 
 }  // namespace
@@ -111,48 +94,32 @@ VectorAcotado<ValorConvertido> clsVelmaras::ConvertirVector(const VectorAcotado<
   if (!CabeEn16Bits(Vector.Superior()) || !CabeEn16Bits(Vector.Inferior())) {
     throw ErrorVelmaras(TipoError::Desbordamiento, "Límite del vector fuera de 16 bits");
   }
-  VectorAcotado<ValorConvertido> resultado(Vector.Inferior(), Vector.Superior());
-  const std::int32_t tipo = TipoDeUnidad(UnidadAux);
-  if (Vector.Vacio() || tipo != TipoDeUnidad(UnidadConvAux)) return resultado;
+  const std::int32_t tipo = catalogo::TipoDe(UnidadAux);
+  if (Vector.Vacio() || tipo != catalogo::TipoDe(UnidadConvAux)) {
+    return VectorAcotado<ValorConvertido>(Vector.Inferior(), Vector.Superior());
+  }
   const double* const valores = &*Vector.begin();
-  ValorConvertido* const destino = &*resultado.begin();
   const std::size_t cuantos = Vector.Tamano();
+  std::vector<ValorConvertido> convertidos;
+  convertidos.reserve(cuantos);
   int senaladas = 0;
   if (tipo == catalogo::TipoTemperatura) {
     const temperatura::Formula formula = temperatura::FormulaDe(UnidadAux, UnidadConvAux);
-    senaladas = aritmetica::SenaladasEn([&] { PorFormula(valores, destino, cuantos, formula); });
+    senaladas =
+        aritmetica::SenaladasEn([&] { PorFormula(valores, convertidos, cuantos, formula); });
   } else {
     const double factor = Factor(UnidadAux);
     const double factorConv = Factor(UnidadConvAux);
     senaladas = aritmetica::SenaladasEn(
-        [&] { PorFactores(valores, destino, cuantos, factor, factorConv); });
+        [&] { PorFactores(valores, convertidos, cuantos, factor, factorConv); });
   }
   if (senaladas != 0) {
     // Some element fails: element by element, the first one that does raises its error.
     for (std::size_t i = 0; i < cuantos; ++i) {
-      destino[i] = Conversion(valores[i], UnidadAux, UnidadConvAux);
+      convertidos[i] = Conversion(valores[i], UnidadAux, UnidadConvAux);
     }
   }
-  return resultado;
-}
-
-ValorConvertido clsVelmaras::Conversion(double ValorAux, std::int32_t UnidadAux,
-                                        std::int32_t UnidadConvAux) const {
-  const std::int32_t tipo = TipoDeUnidad(UnidadAux);
-  if (tipo != TipoDeUnidad(UnidadConvAux)) return std::nullopt;
-  if (tipo == catalogo::TipoTemperatura) {
-    return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
-  }
-  const auto conFactor = [this](std::int32_t Aux) {
-    return Aux >= 0 && static_cast<std::size_t>(Aux) < Factores.size();
-  };
-  if (!conFactor(UnidadAux) || !conFactor(UnidadConvAux)) [[unlikely]] {
-    (void)Factor(UnidadAux);  // Factor raises the range error, the source's first
-    (void)Factor(UnidadConvAux);
-  }
-  return aritmetica::SinBanderas(aritmetica::ReglaDeFactores,
-                                 Factores[static_cast<std::size_t>(UnidadAux)], ValorAux,
-                                 Factores[static_cast<std::size_t>(UnidadConvAux)]);
+  return VectorAcotado<ValorConvertido>(Vector.Inferior(), std::move(convertidos));
 }
 
 void clsVelmaras::llenarComboBoxVelmaras(Selector& ComboAux, std::int32_t TipoUnidadAux) const {
@@ -176,10 +143,6 @@ void clsVelmaras::llenarComboBoxTipos(Selector& ComboAux) {
     ComboAux.FijarEtiqueta(tipo, tipo);
   }
   ComboAux.Seleccionar(0);
-}
-
-std::int32_t clsVelmaras::TipoUnidad(std::int32_t UnidadAux) noexcept {
-  return catalogo::TipoDe(UnidadAux);
 }
 
 std::u16string clsVelmaras::TextoTipoUnidad(std::int32_t TipoUnidadAux) {

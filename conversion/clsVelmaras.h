@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/Catalogo.h"
+#include "conversion/AritmeticaVigilada.h"
 #include "conversion/ErrorVelmaras.h"
 #include "conversion/Selector.h"
+#include "conversion/Temperatura.h"
 #include "conversion/VectorAcotado.h"
 
 namespace velmaras {
@@ -73,7 +76,9 @@ class clsVelmaras {
   static void llenarComboBoxTipos(Selector& ComboAux);
 
   // Type code of a unit code; 0 for any code outside the catalogue.
-  [[nodiscard]] static std::int32_t TipoUnidad(std::int32_t UnidadAux) noexcept;
+  [[nodiscard]] static std::int32_t TipoUnidad(std::int32_t UnidadAux) noexcept {
+    return catalogo::TipoDe(UnidadAux);
+  }
 
   // Name of a type; the empty text for a code outside 0..12.
   [[nodiscard]] static std::u16string TextoTipoUnidad(std::int32_t TipoUnidadAux);
@@ -96,5 +101,26 @@ class clsVelmaras {
   std::array<std::int16_t, TamanoTipos> InicioTipo{};
   std::array<std::int16_t, TamanoTipos> FinTipo{};
 };
+
+// Defined here, to be inlined: a call that returns an optional costs several times the
+// arithmetic of the conversion itself.
+inline ValorConvertido clsVelmaras::Conversion(double ValorAux, std::int32_t UnidadAux,
+                                               std::int32_t UnidadConvAux) const {
+  const std::int32_t tipo = TipoUnidad(UnidadAux);
+  if (tipo != TipoUnidad(UnidadConvAux)) return std::nullopt;
+  if (tipo == catalogo::TipoTemperatura) {
+    return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
+  }
+  const auto conFactor = [](std::int32_t Aux) {
+    return Aux >= 0 && static_cast<std::size_t>(Aux) < TamanoFactores;
+  };
+  if (!conFactor(UnidadAux) || !conFactor(UnidadConvAux)) [[unlikely]] {
+    (void)Factor(UnidadAux);  // Factor raises the range error, the source's first
+    (void)Factor(UnidadConvAux);
+  }
+  return aritmetica::SinBanderas(aritmetica::ReglaDeFactores,
+                                 Factores[static_cast<std::size_t>(UnidadAux)], ValorAux,
+                                 Factores[static_cast<std::size_t>(UnidadConvAux)]);
+}
 
 }  // namespace velmaras
