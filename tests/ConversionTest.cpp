@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Aproximado.h"
+#include "ErrorDe.h"
 #include "NombreDeFila.h"
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
@@ -24,16 +25,6 @@ using velmaras::VectorAcotado;
 constexpr double Maximo = std::numeric_limits<double>::max();
 constexpr std::int16_t Minimo16 = std::numeric_limits<std::int16_t>::min();
 constexpr std::int16_t Maximo16 = std::numeric_limits<std::int16_t>::max();
-
-template <typename Operacion>
-std::optional<TipoError> ErrorDe(Operacion OperacionAux) {
-  try {
-    OperacionAux();
-    return std::nullopt;
-  } catch (const ErrorVelmaras& error) {
-    return error.Tipo();
-  }
-}
 
 struct Caso {
   const char* Nombre;

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "ErrorDe.h"
 #include "NombreDeFila.h"
 #include "conversion/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
@@ -30,17 +31,6 @@ testing::AssertionResult MismoDouble(double ObtenidoAux, double EsperadoAux) {
   }
   return testing::AssertionFailure()
          << std::hexfloat << ObtenidoAux << " en vez de " << EsperadoAux;
-}
-
-// The kind of ErrorVelmaras the call throws; nothing when it returns.
-template <typename Accion>
-std::optional<TipoError> ErrorDe(Accion AccionAux) {
-  try {
-    static_cast<void>(AccionAux());
-  } catch (const ErrorVelmaras& Error) {
-    return Error.Tipo();
-  }
-  return std::nullopt;
 }
 
 struct FilaNombre {

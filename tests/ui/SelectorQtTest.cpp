@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "ErrorDe.h"
 #include "conversion/clsVelmaras.h"
 #include "ui/SelectorQt.h"
 #include "ui/TextoQt.h"
@@ -17,16 +18,6 @@ using velmaras::clsVelmaras;
 using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 using velmaras::ui::SelectorQt;
-
-template <typename Operacion>
-std::optional<TipoError> ErrorDe(Operacion OperacionAux) {
-  try {
-    OperacionAux();
-    return std::nullopt;
-  } catch (const ErrorVelmaras& error) {
-    return error.Tipo();
-  }
-}
 
 // A selector that counts its selection events and what was selected at each.
 class SelectorContado : public ::testing::Test {

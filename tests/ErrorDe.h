@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "conversion/ErrorVelmaras.h"
+
+// The kind of ErrorVelmaras that the call raises; nothing when it returns.
+template <typename Operacion>
+std::optional<velmaras::TipoError> ErrorDe(Operacion OperacionAux) {
+  try {
+    static_cast<void>(OperacionAux());
+  } catch (const velmaras::ErrorVelmaras& ErrorAux) {
+    return ErrorAux.Tipo();
+  }
+  return std::nullopt;
+}
