@@ -46,7 +46,8 @@ void ConversionSuelo(benchmark::State& EstadoAux) {
 BENCHMARK(ConversionSuelo);
 
 // Context for the figure above: the same arithmetic in a function the caller cannot inline, as
-// Conversion is, returning a double and returning the optional that Conversion returns.
+// Conversion was before it moved into its header, returning a double and returning the optional
+// that Conversion returns.
 [[gnu::noinline]] double ReglaEnDouble(double FactorAux, double ValorAux, double FactorConvAux) {
   return (FactorAux * ValorAux) / FactorConvAux;
 }

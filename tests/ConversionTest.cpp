@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -9,6 +8,7 @@
 
 #include "Aproximado.h"
 #include "ErrorDe.h"
+#include "LocalidadFijada.h"
 #include "NombreDeFila.h"
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
@@ -162,23 +162,7 @@ TEST(Conversion, UnErrorDejaElEstadoComoEstaba) {
 // The texts format in the user's locale, pinned here through the environment.
 class Textos : public ::testing::Test {
  protected:
-  void SetUp() override { Fijar("C"); }
-  void TearDown() override {
-    if (anterior_) {
-      setenv("LC_ALL", anterior_->c_str(), 1);
-    } else {
-      unsetenv("LC_ALL");
-    }
-    velmaras::numeros::Localidad::ReleerDelUsuario();
-  }
-  static void Fijar(const char* LocalidadAux) {
-    setenv("LC_ALL", LocalidadAux, 1);
-    velmaras::numeros::Localidad::ReleerDelUsuario();
-  }
-
- private:
-  std::optional<std::string> anterior_ =
-      std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
+  LocalidadFijada localidad{"C"};
 };
 
 TEST_F(Textos, ValorYConvertidoConSusSimbolos) {
@@ -216,7 +200,7 @@ TEST_F(Textos, TiposDistintosDanTextoVacio) {
 }
 
 TEST_F(Textos, ComaDecimalDeLaLocalidad) {
-  Fijar("es_CO.UTF-8");
+  localidad.Fijar("es_CO.UTF-8");
   clsVelmaras conversor;
   conversor.Valor(1234.56);
   conversor.Unidad(0);

@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "LocalidadFijada.h"
 #include "NombreDeFila.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/SelectorQt.h"
@@ -30,22 +30,8 @@ const QString Ordinal = QString(QChar(0x00BA));
 // The main window, shown, with its controls found by name as a user would find them by sight.
 class VentanaPrincipal : public ::testing::Test {
  protected:
-  VentanaPrincipal() {
-    Localidad("C");
-    ventana.show();
-  }
-  ~VentanaPrincipal() override {
-    if (anterior_) {
-      setenv("LC_ALL", anterior_->c_str(), 1);
-    } else {
-      unsetenv("LC_ALL");
-    }
-    velmaras::numeros::Localidad::ReleerDelUsuario();
-  }
-  static void Localidad(const char* NombreAux) {
-    setenv("LC_ALL", NombreAux, 1);
-    velmaras::numeros::Localidad::ReleerDelUsuario();
-  }
+  VentanaPrincipal() { ventana.show(); }
+  void Localidad(const char* NombreAux) { localidad_.Fijar(NombreAux); }
 
   template <typename Control>
   Control& Hallar(const char* NombreAux) {
@@ -65,8 +51,7 @@ class VentanaPrincipal : public ::testing::Test {
   }
 
  private:
-  std::optional<std::string> anterior_ =
-      std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
+  LocalidadFijada localidad_{"C"};  // before the window, which reads it when it loads
 
  protected:
   frmVelmaras ventana;
