@@ -32,22 +32,13 @@ void Conversion(benchmark::State& EstadoAux) {
 }
 BENCHMARK(Conversion);
 
-void ConversionSuelo(benchmark::State& EstadoAux) {
-  const clsVelmaras conversor;
-  const double fa = conversor.Factor(Centimetro);
-  const double fb = conversor.Factor(Metro);
-  double valor = 100;
-  for (auto _ : EstadoAux) {
-    benchmark::DoNotOptimize(valor);
-    double resultado = (fa * valor) / fb;
-    benchmark::DoNotOptimize(resultado);
-  }
+// The floor of the figure above is the bare rule, inlined. Its context is the same arithmetic in
+// a function the caller cannot inline, as Conversion was before it moved into its header,
+// returning a double and returning the optional that Conversion returns.
+double ReglaDesnuda(double FactorAux, double ValorAux, double FactorConvAux) {
+  return (FactorAux * ValorAux) / FactorConvAux;
 }
-BENCHMARK(ConversionSuelo);
 
-// Context for the figure above: the same arithmetic in a function the caller cannot inline, as
-// Conversion was before it moved into its header, returning a double and returning the optional
-// that Conversion returns.
 [[gnu::noinline]] double ReglaEnDouble(double FactorAux, double ValorAux, double FactorConvAux) {
   return (FactorAux * ValorAux) / FactorConvAux;
 }
@@ -57,20 +48,21 @@ BENCHMARK(ConversionSuelo);
   return (FactorAux * ValorAux) / FactorConvAux;
 }
 
-template <auto Regla>
-void Retorno(benchmark::State& EstadoAux) {
+template <auto ReglaAux>
+void Regla(benchmark::State& EstadoAux) {
   const clsVelmaras conversor;
   const double fa = conversor.Factor(Centimetro);
   const double fb = conversor.Factor(Metro);
   double valor = 100;
   for (auto _ : EstadoAux) {
     benchmark::DoNotOptimize(valor);
-    auto resultado = Regla(fa, valor, fb);
+    auto resultado = ReglaAux(fa, valor, fb);
     benchmark::DoNotOptimize(resultado);
   }
 }
-BENCHMARK(Retorno<ReglaEnOpcional>)->Name("RetornoOpcional");
-BENCHMARK(Retorno<ReglaEnDouble>)->Name("RetornoDouble");
+BENCHMARK(Regla<ReglaDesnuda>)->Name("ConversionSuelo");
+BENCHMARK(Regla<ReglaEnOpcional>)->Name("RetornoOpcional");
+BENCHMARK(Regla<ReglaEnDouble>)->Name("RetornoDouble");
 
 // Values of every size, none of which fails.
 VectorAcotado<double> Entrada() {
