@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // The start-up floor: a Qt Widgets program that shows one empty dialog of the size given as
 // ANCHOxALTO, in pixels, and leaves once its first paint is done.  With a second argument the
 // dialog shows that text on a label: the floor of any window with text, which must load a font.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // The engine's two figures, each beside its floor: the bare arithmetic on the same values.
 #include <benchmark/benchmark.h>
 

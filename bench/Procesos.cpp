@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // Runs two commands in turn, each as a fresh process, and writes on one line the median wall
 // time of each in microseconds and the median peak resident set of each in KiB:
 //   velmaras_bench_procesos VECES ORDEN_A [ARG...] -- ORDEN_B [ARG...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // One conversion as a process, to set beside units -t: "velmaras_bench_una 100 cm m" writes "1".
 // Numbers are read and written in the C locale; unit symbols are ASCII.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // A keystroke in the main window until its label has repainted, and the recomputation alone,
 // each beside a floor that does the same toolkit work with a fixed text.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+# SPDX-License-Identifier: MIT
+
 # Compiler options for the project's own targets only, so that a project that pulls this one in
 # with add_subdirectory keeps its own flags.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // The engine on arbitrary doubles (NaN, infinities, subnormals, -0) and codes (any int32), after
 // arbitrary factor writes: every call returns or raises one of the four kinds, null means
 // exactly "different types", and ConvertirVector agrees element by element with Conversion.

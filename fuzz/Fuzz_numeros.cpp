@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // The number services on arbitrary text in assorted locales: the test and the reading agree,
 // whatever reads is finite, and the general form of what the program shows reads back to a
 // value that shows the same.  A non-empty pattern either formats or is refused with the error.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // The recomputation through the real window, offscreen: a type, two units and a value text as a
 // user would set them; the result line must read what the controls' state gives.
 #include <QApplication>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+# SPDX-License-Identifier: MIT
+
 # `cpack -G DEB` in the build folder makes one .deb per component.  The program's Depends come
 # from dpkg-shlibdeps, plus the Qt platform plugins, which Qt loads at run time and no linker sees.
 set(VELMARAS_CONTACTO "Equipo de Velmaras metricas <equipo@velmaras.invalid>"

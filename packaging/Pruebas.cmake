@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+# SPDX-License-Identifier: MIT
+
 # The checks of what is delivered.  None needs a display; each leaves its files in this folder.
 find_program(VELMARAS_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(VELMARAS_APPSTREAMCLI appstreamcli REQUIRED)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // Writes the program's XPM icon as a PNG of the same pixels, transparency included, for the
 // icon theme, which wants PNG at a fixed size.
 #include <QImage>

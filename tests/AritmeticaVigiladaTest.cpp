@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // Built three times, at -O0, -O2 and -O3: the fences must keep the flag test right at every level.
 #include <gtest/gtest.h>
 

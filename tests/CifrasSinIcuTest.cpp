@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // Texts of ASCII digits alone are read without ICU; a leading "+" sends the same digits through
 // ICU, which must read them alike in every locale.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // The engine finds the IEEE conditions without the status register; the fenced flag test stays
 // as the reference, and both must agree on every result, bit for bit, and on every error.
 #include <gtest/gtest.h>

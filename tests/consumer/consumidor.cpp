@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // Converts 100 cm to m through the installed library; exits 0 only when the result is 1.
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // The icons that the install delivers against the picture that the windows show.
 #include <gtest/gtest.h>
 

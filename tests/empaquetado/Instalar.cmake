@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+# SPDX-License-Identifier: MIT
+
 # cmake -DCOMPILACION=<build folder> -DPREFIJO=<prefix> -P Instalar.cmake
 # Installs every component into an emptied prefix, as `cmake --install` does for a user.
 file(REMOVE_RECURSE "${PREFIJO}")

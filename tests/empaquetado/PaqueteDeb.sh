@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+# SPDX-License-Identifier: MIT
 # PaqueteDeb.sh CPACK CPackConfig.cmake CARPETA VERSION
 # Makes the .debs with cpack and unpacks each with dpkg -x into a scratch root, as dpkg would
 # install it.  Checks that the program's files are where its metainfo and desktop entry say, that

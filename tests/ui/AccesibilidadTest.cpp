@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // What a screen reader finds in the two windows: each control with its role, its name and its
 // description, the lists and the value box tied to their captions, and the result line read as
 // it is shown.

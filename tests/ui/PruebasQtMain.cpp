@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // GUI tests run headless: offscreen unless the caller chose a platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
 // A long random session on the real window: whatever is typed, pasted or chosen, the result line
 // always reads what the controls' state says it must, and the program stays up.
 #include <gtest/gtest.h>
