@@ -23,9 +23,8 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programa desarrollo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Both packages come from one source, whose changelog they share.
 set(CPACK_DEBIAN_PACKAGE_SOURCE velmaras-metricas)
-# The control files get the modes that Debian's policy gives them, whatever the umask.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_NAME velmaras-metricas)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SECTION utils)

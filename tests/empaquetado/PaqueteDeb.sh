@@ -33,7 +33,8 @@ depende_de() { [[ ", $1," == *", $2 ("* || ", $1," == *", $2,"* ]]; }
 
 rm -rf "$carpeta"
 mkdir -p "$carpeta"
-"$cpack" -G DEB --config "$configuracion" -B "$carpeta"
+# A group-writable umask, as many checkouts have: the packages' modes must not follow it.
+(umask 002 && "$cpack" -G DEB --config "$configuracion" -B "$carpeta")
 
 arquitectura=$(dpkg --print-architecture)
 programa=$carpeta/velmaras-metricas_${version}_${arquitectura}.deb
