@@ -37,8 +37,9 @@ function(velmaras_opciones objetivo)
     -ffp-contract=off
     $<$<BOOL:$ENV{CI}>:-Werror>
     ${VELMARAS_ENDURECIMIENTO})
-  # A program is position-independent; a library is left to the compiler's default, as -fPIC
-  # would make its thread_local variables go through __tls_get_addr in the program too.
+  # Programs are position-independent.  Libraries keep the compiler's default: with -fPIC their
+  # thread_local variables would be reached through __tls_get_addr, which ties the program to
+  # the dynamic loader by name.
   get_target_property(tipo ${objetivo} TYPE)
   if(tipo STREQUAL "EXECUTABLE")
     set_target_properties(${objetivo} PROPERTIES POSITION_INDEPENDENT_CODE ON)
