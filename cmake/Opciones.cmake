@@ -8,9 +8,24 @@
 # formula rounds after each operation, as written, on every machine.  Warnings become errors in
 # CI only.
 #
+# Every target gets the flags of a hardened Debian build (what `DEB_BUILD_MAINT_OPTIONS=
+# hardening=+all dpkg-buildflags` gives, less -O2 and -g, which the build type sets): the stack
+# protector, format checks, fortified libc calls, a position-independent executable and read-only
+# relocations bound at start-up.  The tests run the very code that ships.
+#
 # VELMARAS_SANITIZE builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, any
-# report fatal; with clang it also instruments the code for the fuzz targets in fuzz/.
+# report fatal; with clang it also instruments the code for the fuzz targets in fuzz/.  It leaves
+# _FORTIFY_SOURCE out: the fortified libc calls would bypass AddressSanitizer's own checks.
+#
+# VELMARAS_BENCH_AND_FUZZ builds the benchmarks of bench/ and, in a sanitized clang build, the fuzz
+# targets of fuzz/; a release build without tests builds only what it installs.
 option(VELMARAS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VELMARAS_BENCH_AND_FUZZ "Build the benchmarks and the fuzz targets" ${BUILD_TESTING})
+
+include(CheckPIESupported)
+check_pie_supported()
+
+set(VELMARAS_ENDURECIMIENTO -fstack-protector-strong -Wformat -Werror=format-security)
 
 set(VELMARAS_SANITIZADORES
   -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
@@ -20,7 +35,16 @@ function(velmaras_opciones objetivo)
   target_compile_options(${objetivo} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion
     -ffp-contract=off
-    $<$<BOOL:$ENV{CI}>:-Werror>)
+    $<$<BOOL:$ENV{CI}>:-Werror>
+    ${VELMARAS_ENDURECIMIENTO})
+  # Programs are position-independent.  Libraries keep the compiler's default: with -fPIC their
+  # thread_local variables would be reached through __tls_get_addr, which ties the program to
+  # the dynamic loader by name.
+  get_target_property(tipo ${objetivo} TYPE)
+  if(tipo STREQUAL "EXECUTABLE")
+    set_target_properties(${objetivo} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+  target_link_options(${objetivo} PRIVATE LINKER:-z,relro LINKER:-z,now)
   if(VELMARAS_SANITIZE)
     target_compile_options(${objetivo} PRIVATE ${VELMARAS_SANITIZADORES})
     target_compile_definitions(${objetivo} PRIVATE _GLIBCXX_ASSERTIONS)
@@ -28,5 +52,7 @@ function(velmaras_opciones objetivo)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       target_compile_options(${objetivo} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
+  else()
+    target_compile_definitions(${objetivo} PRIVATE _FORTIFY_SOURCE=2)
   endif()
 endfunction()

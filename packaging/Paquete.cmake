@@ -13,13 +13,18 @@ set(CPACK_PACKAGE_CONTACT "${VELMARAS_CONTACTO}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Conversor de unidades de medida")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VELMARAS_WEB}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/CPackPorGenerador.cmake)
+# Stripped as Debian strips, which CPACK_STRIP_FILES does not do: it leaves the static library
+# and the program's .comment section alone.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/Despojar.cmake)
+set(CPACK_VELMARAS_STRIP ${CMAKE_STRIP})
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programa desarrollo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Both packages come from one source, whose changelog they share.
+set(CPACK_DEBIAN_PACKAGE_SOURCE velmaras-metricas)
 
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_NAME velmaras-metricas)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SECTION utils)

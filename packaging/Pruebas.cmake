@@ -8,15 +8,20 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Svg)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# A hint passes, as desktop-file-validate itself lets it; a warning fails like an error.
+# Any message fails, a hint included: desktop-file-validate itself lets hints pass.
 add_test(NAME velmaras.EntradaDeEscritorio
          COMMAND ${VELMARAS_DESKTOP_FILE_VALIDATE}
                  ${CMAKE_CURRENT_SOURCE_DIR}/${VELMARAS_ID}.desktop)
-set_tests_properties(velmaras.EntradaDeEscritorio PROPERTIES
-                     FAIL_REGULAR_EXPRESSION ": (warning|error):")
+set_tests_properties(velmaras.EntradaDeEscritorio PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 add_test(NAME velmaras.Metainfo
          COMMAND ${VELMARAS_APPSTREAMCLI} validate --no-net
                  ${CMAKE_CURRENT_SOURCE_DIR}/${VELMARAS_ID}.metainfo.xml)
+
+# Every file states its copyright and licence, where a clone has the REUSE tool.
+find_program(VELMARAS_REUSE reuse)
+if(VELMARAS_REUSE)
+  add_test(NAME velmaras.Licencias COMMAND ${VELMARAS_REUSE} --root ${PROJECT_SOURCE_DIR} lint)
+endif()
 
 add_executable(velmaras_iconos_tests
   ${PROJECT_SOURCE_DIR}/tests/ui/PruebasQtMain.cpp
@@ -47,6 +52,11 @@ if(NOT VELMARAS_SANITIZE)
                                    -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
                    --test-command consumidor)
   set_tests_properties(velmaras.Consumidor PROPERTIES FIXTURES_REQUIRED velmaras_prefijo)
+  add_test(NAME velmaras.PaginaDeManual
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaginaDeManual.sh
+                   ${VELMARAS_PREFIJO}/${CMAKE_INSTALL_MANDIR}/man1/velmaras-metricas.1.gz
+                   ${PROJECT_VERSION})
+  set_tests_properties(velmaras.PaginaDeManual PROPERTIES FIXTURES_REQUIRED velmaras_prefijo)
 
   add_test(NAME velmaras.PaqueteDeb
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaqueteDeb.sh

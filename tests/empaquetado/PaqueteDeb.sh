@@ -5,7 +5,8 @@
 # Makes the .debs with cpack and unpacks each with dpkg -x into a scratch root, as dpkg would
 # install it.  Checks that the program's files are where its metainfo and desktop entry say, that
 # Depends names the package of every shared library the program links, and that the library's
-# package holds what find_package(velmaras) needs.
+# package holds what find_package(velmaras) needs.  Both packages pass lintian, hold the documents
+# Debian asks for, and ship their code hardened and stripped.
 set -euo pipefail
 cpack=$1 configuracion=$2 carpeta=$3 version=$4
 
@@ -16,18 +17,33 @@ falla() {
 }
 exige_archivo() { [ -f "$1" ] || falla "falta ${1#"$carpeta"/}"; }
 de_entrada() { sed -n "s/^$1=//p" "$entrada" | head -n 1; }
+# exige_documentos ROOT PACKAGE: the copyright file and the changelog that Debian asks of each
+# package, the changelog's last entry being this version.
+exige_documentos() {
+  local documentos=$1/usr/share/doc/$2 cambio
+  exige_archivo "$documentos/copyright"
+  exige_archivo "$documentos/changelog.gz"
+  [ -f "$documentos/changelog.gz" ] || return 0
+  zcat "$documentos/changelog.gz" >"$carpeta/changelog-$2"
+  cambio=$(dpkg-parsechangelog -l "$carpeta/changelog-$2" -S Version)
+  [ "$cambio" = "$version" ] || falla "el changelog de $2 acaba en $cambio, no en $version"
+}
 # Whether a package is named in a Depends field, with or without a version.
 depende_de() { [[ ", $1," == *", $2 ("* || ", $1," == *", $2,"* ]]; }
 
 rm -rf "$carpeta"
 mkdir -p "$carpeta"
-"$cpack" -G DEB --config "$configuracion" -B "$carpeta"
+# A group-writable umask, as many checkouts have: the packages' modes must not follow it.
+(umask 002 && "$cpack" -G DEB --config "$configuracion" -B "$carpeta")
 
 arquitectura=$(dpkg --print-architecture)
 programa=$carpeta/velmaras-metricas_${version}_${arquitectura}.deb
 desarrollo=$carpeta/libvelmaras-dev_${version}_${arquitectura}.deb
 for deb in "$programa" "$desarrollo"; do
   [ -f "$deb" ] || { echo "FALLO: cpack no hizo ${deb##*/}" >&2; exit 1; }
+done
+for deb in "$programa" "$desarrollo"; do
+  lintian --fail-on error,warning --display-info "$deb" || falla "lintian rechaza ${deb##*/}"
 done
 
 raiz=$carpeta/raiz
@@ -57,6 +73,16 @@ else
 fi
 ejecutable=$raiz/usr/bin/$binario
 [ -x "$ejecutable" ] || falla "falta el programa usr/bin/$binario"
+# The hardening of a Debian build; control flow protection is not among its flags.
+hardening-check --nocfprotection "$ejecutable" || falla "usr/bin/$binario sin endurecer"
+secciones=$(readelf -SW "$ejecutable")
+for seccion in .symtab .comment .debug_info; do
+  [[ "$secciones" != *" $seccion "* ]] || falla "usr/bin/$binario lleva $seccion"
+done
+manual=$raiz/usr/share/man/man1/$binario.1.gz
+exige_archivo "$manual"
+[ ! -f "$manual" ] || zgrep -q "^\.TH .* \"Velmaras metricas $version\"" "$manual" ||
+  falla "la página de manual no es la de la versión $version"
 [ ! -e "$raiz/usr/include" ] || falla "el paquete del programa lleva cabeceras"
 appstreamcli validate-tree --no-net "$raiz" || falla "appstreamcli validate-tree"
 
@@ -85,8 +111,19 @@ exige_archivo "$raiz_dev/usr/include/velmaras/conversion/clsVelmaras.h"
 for archivo in velmarasConfig.cmake velmarasConfigVersion.cmake velmarasTargets.cmake; do
   [ -n "$(find "$raiz_dev/usr/lib" -path "*/cmake/velmaras/$archivo")" ] || falla "falta $archivo"
 done
-[ -n "$(find "$raiz_dev/usr/lib" -name libvelmaras_core.a)" ] || falla "falta libvelmaras_core.a"
+biblioteca=$(find "$raiz_dev/usr/lib" -name libvelmaras_core.a)
+if [ -n "$biblioteca" ]; then
+  secciones=$(readelf -SW "$biblioteca")
+  for seccion in .comment .debug_info; do
+    [[ "$secciones" != *" $seccion "* ]] || falla "libvelmaras_core.a lleva $seccion"
+  done
+else
+  falla "falta libvelmaras_core.a"
+fi
 depende_de "$(dpkg-deb -f "$desarrollo" Depends)" libicu-dev || falla "libvelmaras-dev sin libicu-dev"
+
+exige_documentos "$raiz" velmaras-metricas
+exige_documentos "$raiz_dev" libvelmaras-dev
 
 [ "$fallos" -eq 0 ] || { echo "$fallos fallos" >&2; exit 1; }
 echo "paquetes correctos: ${programa##*/} ${desarrollo##*/}"
