@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 
 namespace velmaras {
 

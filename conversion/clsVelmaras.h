@@ -11,10 +11,10 @@
 
 #include "catalogue/Catalogo.h"
 #include "conversion/AritmeticaVigilada.h"
-#include "conversion/ErrorVelmaras.h"
 #include "conversion/Selector.h"
 #include "conversion/Temperatura.h"
 #include "conversion/VectorAcotado.h"
+#include "errors/ErrorVelmaras.h"
 
 namespace velmaras {
 
