@@ -4,23 +4,20 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalogue/Catalogo.h"
-#include "conversion/AritmeticaVigilada.h"
 #include "conversion/Selector.h"
-#include "conversion/Temperatura.h"
 #include "conversion/VectorAcotado.h"
+#include "conversion/VectorConvertido.h"
 #include "errors/ErrorVelmaras.h"
 
 namespace velmaras {
-
-// A converted value: empty exactly when the two units are of different types.  A conversion
-// that cannot be computed raises an ErrorVelmaras instead.
-using ValorConvertido = std::optional<double>;
 
 // The unit catalogue and the conversion rules.  An instance holds a value with its source and
 // target units, derives the converted value and the result texts from them at every read, and
@@ -60,9 +57,9 @@ class clsVelmaras {
 
   // Every element converted, with the bounds of Vector, which must lie within 16 bits
   // (else Desbordamiento).  The first element that fails stops the loop and raises its error.
-  [[nodiscard]] VectorAcotado<ValorConvertido> ConvertirVector(const VectorAcotado<double>& Vector,
-                                                               std::int32_t UnidadAux,
-                                                               std::int32_t UnidadConvAux) const;
+  [[nodiscard]] VectorConvertido ConvertirVector(const VectorAcotado<double>& Vector,
+                                                 std::int32_t UnidadAux,
+                                                 std::int32_t UnidadConvAux) const;
 
   // The value in the target unit: empty for units of different types, the temperature formula
   // for two temperatures, and (factor of source * value) / factor of target otherwise.
@@ -93,6 +90,10 @@ class clsVelmaras {
   static constexpr std::size_t TamanoFactores = 101;  // unit codes 0..100
   static constexpr std::size_t TamanoTipos = 21;      // type codes 0..20
 
+  // Conversion of two units of one type, but for a finite result of the factor rule.
+  [[nodiscard]] double ConversionDelResto(double ValorAux, std::int32_t UnidadAux,
+                                          std::int32_t UnidadConvAux) const;
+
   [[nodiscard]] static std::u16string TextoConSimbolo(double ValorAux, std::u16string_view Formato,
                                                       std::int32_t UnidadAux);
 
@@ -106,24 +107,24 @@ class clsVelmaras {
 };
 
 // Defined here, to be inlined: a call that returns an optional costs several times the
-// arithmetic of the conversion itself.
+// arithmetic of the conversion itself.  Only the common case is here, a finite result of the
+// factor rule; the rest goes through the out-of-line ConversionDelResto.
 inline ValorConvertido clsVelmaras::Conversion(double ValorAux, std::int32_t UnidadAux,
                                                std::int32_t UnidadConvAux) const {
   const std::int32_t tipo = TipoUnidad(UnidadAux);
   if (tipo != TipoUnidad(UnidadConvAux)) return std::nullopt;
-  if (tipo == catalogo::TipoTemperatura) {
-    return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
-  }
   const auto conFactor = [](std::int32_t Aux) {
     return Aux >= 0 && static_cast<std::size_t>(Aux) < TamanoFactores;
   };
-  if (!conFactor(UnidadAux) || !conFactor(UnidadConvAux)) [[unlikely]] {
-    (void)Factor(UnidadAux);  // Factor raises the range error, the source's first
-    (void)Factor(UnidadConvAux);
+  if (tipo != catalogo::TipoTemperatura && conFactor(UnidadAux) && conFactor(UnidadConvAux))
+      [[likely]] {
+    // The factor rule, as aritmetica::ReglaDeFactores writes it.
+    const double convertido = (Factores[static_cast<std::size_t>(UnidadAux)] * ValorAux) /
+                              Factores[static_cast<std::size_t>(UnidadConvAux)];
+    if (std::isfinite(convertido)) [[likely]]
+      return convertido;
   }
-  return aritmetica::SinBanderas(aritmetica::ReglaDeFactores,
-                                 Factores[static_cast<std::size_t>(UnidadAux)], ValorAux,
-                                 Factores[static_cast<std::size_t>(UnidadConvAux)]);
+  return ConversionDelResto(ValorAux, UnidadAux, UnidadConvAux);
 }
 
 }  // namespace velmaras
