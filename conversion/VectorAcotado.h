@@ -40,7 +40,8 @@ class VectorAcotado {
   [[nodiscard]] bool Vacio() const noexcept { return Elementos_.empty(); }
   [[nodiscard]] std::size_t Tamano() const noexcept { return Elementos_.size(); }
 
-  // Element at an index within the bounds; any other index raises IndiceFueraDeRango.
+  // Element at an index within the bounds.  Throws ErrorVelmaras (IndiceFueraDeRango) for any
+  // other index.
   [[nodiscard]] T& operator[](std::int32_t IndiceAux) { return Elementos_[Posicion(IndiceAux)]; }
   [[nodiscard]] const T& operator[](std::int32_t IndiceAux) const {
     return Elementos_[Posicion(IndiceAux)];
