@@ -95,8 +95,7 @@ void ConvertirVector(benchmark::State& EstadoAux) {
   std::vector<double> salidaSuelo(entrada.Tamano());
   const std::array<std::function<void()>, 3> acciones{
       [&] {
-        VectorConvertido salida =
-            conversor.ConvertirVector(entrada, Centimetro, Metro);
+        VectorConvertido salida = conversor.ConvertirVector(entrada, Centimetro, Metro);
         benchmark::DoNotOptimize(salida);
       },
       [&] {

@@ -135,8 +135,9 @@ inline ValorConvertido clsVelmaras::Conversion(double ValorAux, std::int32_t Uni
     // The factor rule, as aritmetica::ReglaDeFactores writes it.
     const double convertido = (Factores[static_cast<std::size_t>(UnidadAux)] * ValorAux) /
                               Factores[static_cast<std::size_t>(UnidadConvAux)];
-    if (std::isfinite(convertido)) [[likely]]
+    if (std::isfinite(convertido)) [[likely]] {
       return convertido;
+    }
   }
   return ConversionDelResto(ValorAux, UnidadAux, UnidadConvAux);
 }

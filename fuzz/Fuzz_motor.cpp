@@ -107,8 +107,7 @@ void ProbarVector(const clsVelmaras& ConversorAux, FuzzedDataProvider& DatosAux,
   }
   if (!limitesValidos) esperado = TipoError::Desbordamiento;
   try {
-    const VectorConvertido salida =
-        ConversorAux.ConvertirVector(entrada, DeAux, AAux);
+    const VectorConvertido salida = ConversorAux.ConvertirVector(entrada, DeAux, AAux);
     Exigir(!esperado && salida.Inferior() == inferior && salida.Superior() == superior);
     for (std::int32_t i = inferior; i <= superior; ++i) {
       Exigir(Iguales(salida[i], Convertir(ConversorAux, entrada[i], DeAux, AAux).Valor));

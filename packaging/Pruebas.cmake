@@ -47,12 +47,11 @@ if(NOT VELMARAS_SANITIZE)
   # package it takes the strictest warnings as errors, with the installed headers included as
   # ordinary ones (CMake would include an imported target's as system headers, which hides their
   # warnings); through add_subdirectory it is built with no flag at all, as the README shows it.
-  find_program(VELMARAS_CLANGXX NAMES clang++-14 REQUIRED)
+  find_program(VELMARAS_GNU NAMES g++-12 REQUIRED)
+  find_program(VELMARAS_CLANG NAMES clang++-14 REQUIRED)
   foreach(compilador GNU Clang)
-    set(ejecutable ${CMAKE_CXX_COMPILER})
-    if(compilador STREQUAL "Clang")
-      set(ejecutable ${VELMARAS_CLANGXX})
-    endif()
+    string(TOUPPER ${compilador} mayusculas)
+    set(ejecutable ${VELMARAS_${mayusculas}})
     add_test(NAME velmaras.Consumidor.Paquete.${compilador}
              COMMAND ${CMAKE_CTEST_COMMAND}
                      --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer

@@ -237,8 +237,7 @@ TEST(ConvertirVector, ConservaLosLimites) {
 }
 
 TEST(ConvertirVector, TiposDistintosDanNulos) {
-  const VectorConvertido salida =
-      clsVelmaras().ConvertirVector(VectorAcotado<double>(5, 7), 0, 14);
+  const VectorConvertido salida = clsVelmaras().ConvertirVector(VectorAcotado<double>(5, 7), 0, 14);
   ASSERT_EQ(salida.Tamano(), 3u);
   for (const ValorConvertido& valor : salida) EXPECT_EQ(valor, std::nullopt);
 }
