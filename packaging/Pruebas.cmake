@@ -46,7 +46,9 @@ if(NOT VELMARAS_SANITIZE)
   # tests/consumer built and run by each compiler and by each route.  Against the installed
   # package it takes the strictest warnings as errors, with the installed headers included as
   # ordinary ones (CMake would include an imported target's as system headers, which hides their
-  # warnings); through add_subdirectory it is built with no flag at all, as the README shows it.
+  # warnings), and so does each installed header compiled alone (tests/empaquetado/cabeceras);
+  # through add_subdirectory it is built with no flag at all, as the README shows it.
+  set(estrictas "-Wall -Wextra -Wpedantic -Wconversion -Werror")
   find_program(VELMARAS_GNU NAMES g++-12 REQUIRED)
   find_program(VELMARAS_CLANG NAMES clang++-14 REQUIRED)
   foreach(compilador GNU Clang)
@@ -61,10 +63,22 @@ if(NOT VELMARAS_SANITIZE)
                                      -DCMAKE_CXX_COMPILER=${ejecutable}
                                      -DCMAKE_CXX_EXTENSIONS=OFF
                                      -DCMAKE_NO_SYSTEM_FROM_IMPORTED=ON
-                                     "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Wconversion -Werror"
+                                     "-DCMAKE_CXX_FLAGS=${estrictas}"
                      --test-command consumidor)
     set_tests_properties(velmaras.Consumidor.Paquete.${compilador} PROPERTIES
                          FIXTURES_REQUIRED velmaras_prefijo ENVIRONMENT LC_ALL=C)
+    add_test(NAME velmaras.Cabeceras.${compilador}
+             COMMAND ${CMAKE_CTEST_COMMAND}
+                     --build-and-test ${PROJECT_SOURCE_DIR}/tests/empaquetado/cabeceras
+                                      ${CMAKE_CURRENT_BINARY_DIR}/cabeceras/${compilador}
+                     --build-generator ${CMAKE_GENERATOR}
+                     --build-options -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO}
+                                     -DCMAKE_CXX_COMPILER=${ejecutable}
+                                     -DCMAKE_CXX_EXTENSIONS=OFF
+                                     -DCMAKE_NO_SYSTEM_FROM_IMPORTED=ON
+                                     "-DCMAKE_CXX_FLAGS=${estrictas}")
+    set_tests_properties(velmaras.Cabeceras.${compilador} PROPERTIES
+                         FIXTURES_REQUIRED velmaras_prefijo)
     add_test(NAME velmaras.Consumidor.Subdirectorio.${compilador}
              COMMAND ${CMAKE_CTEST_COMMAND}
                      --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
