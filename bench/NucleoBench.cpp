@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "conversion/clsVelmaras.h"
@@ -18,6 +19,7 @@ namespace {
 using velmaras::clsVelmaras;
 using velmaras::ValorConvertido;
 using velmaras::VectorAcotado;
+using velmaras::VectorConvertido;
 
 constexpr std::int32_t Centimetro = 1;
 constexpr std::int32_t Metro = 0;
@@ -84,8 +86,7 @@ std::chrono::duration<double, std::micro> Cronometrar(Accion AccionAux) {
 // The three in one loop, by turns and in rotating order, so that the machine's load at any
 // moment weighs on all alike; the counters are microseconds per call.  Nuestro: ConvertirVector,
 // its result freed included.  Suelo: the plain loop into a preallocated array.  Contexto: the
-// result alone, built and freed, whose elements are value-initialised before ConvertirVector
-// writes any.
+// allocation alone of as many doubles as the result holds, left unwritten, and its freeing.
 void ConvertirVector(benchmark::State& EstadoAux) {
   const clsVelmaras conversor;
   const double fa = conversor.Factor(Centimetro);
@@ -94,8 +95,7 @@ void ConvertirVector(benchmark::State& EstadoAux) {
   std::vector<double> salidaSuelo(entrada.Tamano());
   const std::array<std::function<void()>, 3> acciones{
       [&] {
-        VectorAcotado<ValorConvertido> salida =
-            conversor.ConvertirVector(entrada, Centimetro, Metro);
+        VectorConvertido salida = conversor.ConvertirVector(entrada, Centimetro, Metro);
         benchmark::DoNotOptimize(salida);
       },
       [&] {
@@ -104,9 +104,9 @@ void ConvertirVector(benchmark::State& EstadoAux) {
         for (const double valor : entrada) *destino++ = (fa * valor) / fb;
         benchmark::ClobberMemory();
       },
-      [] {
-        VectorAcotado<ValorConvertido> salida(Inferior, Superior);
-        benchmark::DoNotOptimize(salida);
+      [&] {
+        auto salida = std::make_unique_for_overwrite<double[]>(entrada.Tamano());
+        benchmark::DoNotOptimize(salida.get());
       }};
   std::array<std::chrono::duration<double, std::micro>, 3> tiempos{};
   std::size_t vuelta = 0;

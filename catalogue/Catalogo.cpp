@@ -44,6 +44,28 @@ consteval bool TablaDeTiposSegunLimites() {
 }
 static_assert(TablaDeTiposSegunLimites());
 
+// No two units share a symbol and no two types a name, so that a text finds one code.
+template <typename Fila, std::size_t Filas, typename Texto>
+consteval bool SinRepetir(const std::array<Fila, Filas>& FilasAux, Texto TextoAux) {
+  for (std::size_t i = 0; i < Filas; ++i) {
+    for (std::size_t j = i + 1; j < Filas; ++j) {
+      if (FilasAux[i].*TextoAux == FilasAux[j].*TextoAux) return false;
+    }
+  }
+  return true;
+}
+static_assert(SinRepetir(Unidades, &Unidad::Simbolo));
+static_assert(SinRepetir(Tipos, &Tipo::Nombre));
+
+template <typename Fila, std::size_t Filas, typename Texto>
+std::optional<std::int32_t> CodigoPorTexto(const std::array<Fila, Filas>& FilasAux, Texto TextoAux,
+                                           std::u16string_view BuscadoAux) {
+  for (const Fila& fila : FilasAux) {
+    if (fila.*TextoAux == BuscadoAux) return fila.Codigo;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::u16string_view SimboloDe(std::int32_t UnidadAux) noexcept {
@@ -54,6 +76,14 @@ std::u16string_view SimboloDe(std::int32_t UnidadAux) noexcept {
 std::u16string_view NombreDe(std::int32_t TipoAux) noexcept {
   if (TipoAux < 0 || TipoAux >= static_cast<std::int32_t>(Tipos.size())) return {};
   return Tipos[static_cast<std::size_t>(TipoAux)].Nombre;
+}
+
+std::optional<std::int32_t> CodigoDeUnidad(std::u16string_view SimboloAux) noexcept {
+  return CodigoPorTexto(Unidades, &Unidad::Simbolo, SimboloAux);
+}
+
+std::optional<std::int32_t> CodigoDeTipo(std::u16string_view NombreAux) noexcept {
+  return CodigoPorTexto(Tipos, &Tipo::Nombre, NombreAux);
 }
 
 }  // namespace velmaras::catalogo

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The unit catalogue as constant data: one row per unit and one per type.  Nothing outside this
@@ -157,5 +158,13 @@ inline constexpr auto TipoPorUnidad = [] {
 
 // The name of a type, or the empty text for a code outside the catalogue.
 [[nodiscard]] std::u16string_view NombreDe(std::int32_t TipoAux) noexcept;
+
+// The code of the unit with this symbol, written exactly as the catalogue writes it (u"cm",
+// u"\u00BAC"); none for any other text.
+[[nodiscard]] std::optional<std::int32_t> CodigoDeUnidad(std::u16string_view SimboloAux) noexcept;
+
+// The code of the type with this name, written exactly as the catalogue writes it (u"Longitud",
+// u"Presi\u00F3n"); none for any other text.
+[[nodiscard]] std::optional<std::int32_t> CodigoDeTipo(std::u16string_view NombreAux) noexcept;
 
 }  // namespace velmaras::catalogo

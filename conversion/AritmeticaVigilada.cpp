@@ -3,7 +3,7 @@
 
 #include "conversion/AritmeticaVigilada.h"
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 
 namespace velmaras::aritmetica {
 

@@ -21,6 +21,9 @@
 // round-to-nearest, the only mode the program runs in: overflow is an infinite result from finite
 // operands, division by zero a finite non-zero dividend over zero, and invalid a NaN from
 // operands that are not NaN (0/0, inf-inf, 0*inf, inf/inf) or any operation on a signalling NaN.
+//
+// Internal to the engine's .cpp files and its tests: the fences are GNU inline assembly, so no
+// installed header includes this one.
 namespace velmaras::aritmetica {
 
 // Makes the compiler forget what it knows of the value, and keep it where it stands in the code.

@@ -20,11 +20,14 @@ class Selector {
   virtual void Vaciar() = 0;
   // Appends an item at the end of the list, which is never sorted; the selection stays as it is.
   virtual void Agregar(std::u16string_view TextoAux) = 0;
+  // Writes and reads the tag of the item at a position.  Throws ErrorVelmaras
+  // (IndiceFueraDeRango) for a position that holds no item.
   virtual void FijarEtiqueta(std::int32_t PosicionAux, std::int32_t EtiquetaAux) = 0;
-  [[nodiscard]] virtual std::int32_t IndiceSeleccionado() const = 0;
   [[nodiscard]] virtual std::int32_t Etiqueta(std::int32_t PosicionAux) const = 0;
+  [[nodiscard]] virtual std::int32_t IndiceSeleccionado() const = 0;
   // Selects an item, or nothing with -1, and raises the selection event even when the index is
-  // already that one.
+  // already that one.  Throws ErrorVelmaras (IndiceFueraDeRango) for an index other than -1 that
+  // holds no item, before selecting anything; besides, whatever the selection handler raises.
   virtual void Seleccionar(std::int32_t IndiceAux) = 0;
 
  protected:

@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 
 namespace velmaras {
 
@@ -19,13 +20,15 @@ class VectorAcotado {
  public:
   VectorAcotado() = default;
 
-  // Value-initialised elements Inferior..Superior.
-  VectorAcotado(std::int32_t InferiorAux, std::int32_t SuperiorAux)
+  // Value-initialised elements Inferior..Superior.  A template, so that a braced list cannot
+  // stand for the upper bound: VectorAcotado<double>(1, {100}) is the one element 100 at index 1.
+  template <std::same_as<std::int32_t> Entero>
+  VectorAcotado(std::int32_t InferiorAux, Entero SuperiorAux)
       : Inferior_(InferiorAux),
         Superior_(SuperiorAux),
         Elementos_(Cuenta(InferiorAux, SuperiorAux)) {}
 
-  // The given elements, the first at index Inferior; there must be at least one.
+  // The given elements, the first at index Inferior; none makes bounds Inferior..Inferior - 1.
   VectorAcotado(std::int32_t InferiorAux, std::vector<T> ElementosAux)
       : Inferior_(InferiorAux),
         Superior_(static_cast<std::int32_t>(std::int64_t{InferiorAux} +
@@ -37,7 +40,8 @@ class VectorAcotado {
   [[nodiscard]] bool Vacio() const noexcept { return Elementos_.empty(); }
   [[nodiscard]] std::size_t Tamano() const noexcept { return Elementos_.size(); }
 
-  // Element at an index within the bounds; any other index raises IndiceFueraDeRango.
+  // Element at an index within the bounds.  Throws ErrorVelmaras (IndiceFueraDeRango) for any
+  // other index.
   [[nodiscard]] T& operator[](std::int32_t IndiceAux) { return Elementos_[Posicion(IndiceAux)]; }
   [[nodiscard]] const T& operator[](std::int32_t IndiceAux) const {
     return Elementos_[Posicion(IndiceAux)];

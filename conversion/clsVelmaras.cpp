@@ -3,10 +3,7 @@
 
 #include "conversion/clsVelmaras.h"
 
-#include <cstring>
 #include <limits>
-#include <utility>
-#include <vector>
 
 #include "catalogue/Catalogo.h"
 #include "conversion/AritmeticaVigilada.h"
@@ -28,31 +25,17 @@ std::int16_t Exigir16Bits(std::int32_t Aux) {
   return static_cast<std::int16_t>(Aux);
 }
 
-// Two lanes of doubles: GCC does not vectorise a loop that stores optionals, so the factor rule
-// divides two values at a time by hand.  Each lane rounds exactly as the scalar rule does.
-typedef double ParDeDoubles __attribute__((vector_size(2 * sizeof(double))));
-
-// The results are appended to a vector with room for them all, so that no element is built twice.
-void PorFactores(const double* ValoresAux, std::vector<ValorConvertido>& DestinoAux,
-                 std::size_t CuantosAux, double FactorAux, double FactorConvAux) {
-  const ParDeDoubles factor{FactorAux, FactorAux};
-  const ParDeDoubles factorConv{FactorConvAux, FactorConvAux};
-  std::size_t i = 0;
-  for (; i + 2 <= CuantosAux; i += 2) {
-    ParDeDoubles par;
-    std::memcpy(&par, ValoresAux + i, sizeof par);
-    const ParDeDoubles convertido = aritmetica::ReglaDeFactores(factor, par, factorConv);
-    DestinoAux.emplace_back(convertido[0]);
-    DestinoAux.emplace_back(convertido[1]);
-  }
-  if (i < CuantosAux) {
-    DestinoAux.emplace_back(aritmetica::ReglaDeFactores(FactorAux, ValoresAux[i], FactorConvAux));
+// Plain loops into plain doubles, which the compiler vectorises.
+void PorFactores(const double* ValoresAux, double* DestinoAux, std::size_t CuantosAux,
+                 double FactorAux, double FactorConvAux) {
+  for (std::size_t i = 0; i < CuantosAux; ++i) {
+    DestinoAux[i] = aritmetica::ReglaDeFactores(FactorAux, ValoresAux[i], FactorConvAux);
   }
 }
 
-void PorFormula(const double* ValoresAux, std::vector<ValorConvertido>& DestinoAux,
-                std::size_t CuantosAux, temperatura::Formula FormulaAux) {
-  for (std::size_t i = 0; i < CuantosAux; ++i) DestinoAux.emplace_back(FormulaAux(ValoresAux[i]));
+void PorFormula(const double* ValoresAux, double* DestinoAux, std::size_t CuantosAux,
+                temperatura::Formula FormulaAux) {
+  for (std::size_t i = 0; i < CuantosAux; ++i) DestinoAux[i] = FormulaAux(ValoresAux[i]);
 }
 
 }  // namespace
@@ -83,6 +66,17 @@ std::u16string clsVelmaras::TextoValor(std::u16string_view Formato) const {
   return TextoConSimbolo(Valor_, Formato, Unidad_);
 }
 
+double clsVelmaras::ConversionDelResto(double ValorAux, std::int32_t UnidadAux,
+                                       std::int32_t UnidadConvAux) const {
+  if (TipoUnidad(UnidadAux) == catalogo::TipoTemperatura) {
+    return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
+  }
+  // Factor raises the range error, the source's first.
+  const double factor = Factor(UnidadAux);
+  const double factorConv = Factor(UnidadConvAux);
+  return aritmetica::SinBanderas(aritmetica::ReglaDeFactores, factor, ValorAux, factorConv);
+}
+
 ValorConvertido clsVelmaras::ValorConv() const { return Conversion(Valor_, Unidad_, UnidadConv_); }
 
 std::u16string clsVelmaras::TextoValorConv(std::u16string_view Formato) const {
@@ -91,20 +85,21 @@ std::u16string clsVelmaras::TextoValorConv(std::u16string_view Formato) const {
   return TextoConSimbolo(*convertido, Formato, UnidadConv_);
 }
 
-VectorAcotado<ValorConvertido> clsVelmaras::ConvertirVector(const VectorAcotado<double>& Vector,
-                                                            std::int32_t UnidadAux,
-                                                            std::int32_t UnidadConvAux) const {
+VectorConvertido clsVelmaras::ConvertirVector(const VectorAcotado<double>& Vector,
+                                              std::int32_t UnidadAux,
+                                              std::int32_t UnidadConvAux) const {
   if (!CabeEn16Bits(Vector.Superior()) || !CabeEn16Bits(Vector.Inferior())) {
     throw ErrorVelmaras(TipoError::Desbordamiento, "Límite del vector fuera de 16 bits");
   }
   const std::int32_t tipo = catalogo::TipoDe(UnidadAux);
-  if (Vector.Vacio() || tipo != catalogo::TipoDe(UnidadConvAux)) {
-    return VectorAcotado<ValorConvertido>(Vector.Inferior(), Vector.Superior());
+  if (tipo != catalogo::TipoDe(UnidadConvAux)) {
+    return VectorConvertido::Nulos(Vector.Inferior(), Vector.Superior());
   }
+  VectorConvertido resultado(Vector.Inferior(), Vector.Superior());
+  if (Vector.Vacio()) return resultado;
   const double* const valores = &*Vector.begin();
+  double* const convertidos = resultado.Valores_.data();
   const std::size_t cuantos = Vector.Tamano();
-  std::vector<ValorConvertido> convertidos;
-  convertidos.reserve(cuantos);
   int senaladas = 0;
   if (tipo == catalogo::TipoTemperatura) {
     const temperatura::Formula formula = temperatura::FormulaDe(UnidadAux, UnidadConvAux);
@@ -119,10 +114,10 @@ VectorAcotado<ValorConvertido> clsVelmaras::ConvertirVector(const VectorAcotado<
   if (senaladas != 0) {
     // Some element fails: element by element, the first one that does raises its error.
     for (std::size_t i = 0; i < cuantos; ++i) {
-      convertidos[i] = Conversion(valores[i], UnidadAux, UnidadConvAux);
+      convertidos[i] = *Conversion(valores[i], UnidadAux, UnidadConvAux);
     }
   }
-  return VectorAcotado<ValorConvertido>(Vector.Inferior(), std::move(convertidos));
+  return resultado;
 }
 
 void clsVelmaras::llenarComboBoxVelmaras(Selector& ComboAux, std::int32_t TipoUnidadAux) const {

@@ -4,33 +4,32 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalogue/Catalogo.h"
-#include "conversion/AritmeticaVigilada.h"
-#include "conversion/ErrorVelmaras.h"
 #include "conversion/Selector.h"
-#include "conversion/Temperatura.h"
 #include "conversion/VectorAcotado.h"
+#include "conversion/VectorConvertido.h"
+#include "errors/ErrorVelmaras.h"
 
 namespace velmaras {
-
-// A converted value: empty exactly when the two units are of different types.  A conversion
-// that cannot be computed raises an ErrorVelmaras instead.
-using ValorConvertido = std::optional<double>;
 
 // The unit catalogue and the conversion rules.  An instance holds a value with its source and
 // target units, derives the converted value and the result texts from them at every read, and
 // owns its own copy of the factors, which callers may change.  Every failure is raised as an
-// ErrorVelmaras and leaves the instance as it was.
+// ErrorVelmaras and leaves the instance as it was; each operation below names the kinds it
+// raises, and one that names none raises none (std::bad_alloc aside).
 class clsVelmaras {
  public:
   clsVelmaras();
 
-  // Factor of a unit: base units of its type in one unit; codes 0..100, else IndiceFueraDeRango.
+  // Factor of a unit: base units of its type in one unit.  Any value may be written.
+  // Throws ErrorVelmaras (IndiceFueraDeRango) for Aux outside 0..100, reading or writing.
   [[nodiscard]] double Factor(std::int32_t Aux) const;
   void Factor(std::int32_t Aux, double NewFactor);
 
@@ -45,37 +44,49 @@ class clsVelmaras {
   // Value to convert, in the source unit.
   [[nodiscard]] double Valor() const noexcept { return Valor_; }
 
-  // Valor formatted under Formato (empty: the general number form), then " " and the symbol of
-  // Unidad.
+  // Valor formatted under Formato (an ICU decimal pattern; empty: the general number form) in
+  // the user's number locale, then " " and the symbol of Unidad.
+  // Throws ErrorVelmaras (OperacionInvalida) for a Formato that ICU rejects, or when ICU fails.
   [[nodiscard]] std::u16string TextoValor(std::u16string_view Formato = {}) const;
 
   void Valor(double Aux) noexcept { Valor_ = Aux; }
 
-  // Conversion(Valor, Unidad, UnidadConv).
+  // Conversion(Valor, Unidad, UnidadConv), with its errors.
   [[nodiscard]] ValorConvertido ValorConv() const;
 
   // The converted value formatted as TextoValor does, with the symbol of UnidadConv; the empty
   // text when the units are of different types.
+  // Throws ErrorVelmaras: the errors of ValorConv, then OperacionInvalida for a bad Formato.
   [[nodiscard]] std::u16string TextoValorConv(std::u16string_view Formato = {}) const;
 
-  // Every element converted, with the bounds of Vector, which must lie within 16 bits
-  // (else Desbordamiento).  The first element that fails stops the loop and raises its error.
-  [[nodiscard]] VectorAcotado<ValorConvertido> ConvertirVector(const VectorAcotado<double>& Vector,
-                                                               std::int32_t UnidadAux,
-                                                               std::int32_t UnidadConvAux) const;
+  // Every element converted, with the bounds of Vector; all null for units of different types.
+  // Throws ErrorVelmaras: Desbordamiento for a bound outside -32768..32767, before any element
+  // is converted; otherwise the error of Conversion for the first element that fails, which
+  // stops the loop, and no array is returned.
+  [[nodiscard]] VectorConvertido ConvertirVector(const VectorAcotado<double>& Vector,
+                                                 std::int32_t UnidadAux,
+                                                 std::int32_t UnidadConvAux) const;
 
   // The value in the target unit: empty for units of different types, the temperature formula
   // for two temperatures, and (factor of source * value) / factor of target otherwise.
+  // Throws ErrorVelmaras, for units of one type only:
+  // - IndiceFueraDeRango when a code lies outside 0..100 (the source's is tested first);
+  // - OperacionInvalida for an invalid operation: a product of 0 over a factor of 0, infinity
+  //   times 0, or a signalling NaN;
+  // - DivisionPorCero for a non-zero product over a factor of 0;
+  // - Desbordamiento for a result beyond the range of a double.
   [[nodiscard]] ValorConvertido Conversion(double ValorAux, std::int32_t UnidadAux,
                                            std::int32_t UnidadConvAux) const;
 
   // Fills the list with the units of a type, each tagged with its unit code, then selects the
-  // first, which raises the list's selection event.  A type code outside 0..20 raises
-  // IndiceFueraDeRango and leaves the list empty.
+  // first, which raises the list's selection event.
+  // Throws ErrorVelmaras: IndiceFueraDeRango for a type code outside 0..20, after emptying the
+  // list; besides, whatever the list's operations and its selection handler raise.
   void llenarComboBoxVelmaras(Selector& ComboAux, std::int32_t TipoUnidadAux) const;
 
   // Fills the list with the 13 type names, each tagged with its type code, which is also its
   // position, then selects the first, which raises the list's selection event.
+  // Throws whatever the list's operations and its selection handler raise.
   static void llenarComboBoxTipos(Selector& ComboAux);
 
   // Type code of a unit code; 0 for any code outside the catalogue.
@@ -93,6 +104,10 @@ class clsVelmaras {
   static constexpr std::size_t TamanoFactores = 101;  // unit codes 0..100
   static constexpr std::size_t TamanoTipos = 21;      // type codes 0..20
 
+  // Conversion of two units of one type, but for a finite result of the factor rule.
+  [[nodiscard]] double ConversionDelResto(double ValorAux, std::int32_t UnidadAux,
+                                          std::int32_t UnidadConvAux) const;
+
   [[nodiscard]] static std::u16string TextoConSimbolo(double ValorAux, std::u16string_view Formato,
                                                       std::int32_t UnidadAux);
 
@@ -106,24 +121,25 @@ class clsVelmaras {
 };
 
 // Defined here, to be inlined: a call that returns an optional costs several times the
-// arithmetic of the conversion itself.
+// arithmetic of the conversion itself.  Only the common case is here, a finite result of the
+// factor rule; the rest goes through the out-of-line ConversionDelResto.
 inline ValorConvertido clsVelmaras::Conversion(double ValorAux, std::int32_t UnidadAux,
                                                std::int32_t UnidadConvAux) const {
   const std::int32_t tipo = TipoUnidad(UnidadAux);
   if (tipo != TipoUnidad(UnidadConvAux)) return std::nullopt;
-  if (tipo == catalogo::TipoTemperatura) {
-    return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
-  }
   const auto conFactor = [](std::int32_t Aux) {
     return Aux >= 0 && static_cast<std::size_t>(Aux) < TamanoFactores;
   };
-  if (!conFactor(UnidadAux) || !conFactor(UnidadConvAux)) [[unlikely]] {
-    (void)Factor(UnidadAux);  // Factor raises the range error, the source's first
-    (void)Factor(UnidadConvAux);
+  if (tipo != catalogo::TipoTemperatura && conFactor(UnidadAux) && conFactor(UnidadConvAux))
+      [[likely]] {
+    // The factor rule, as aritmetica::ReglaDeFactores writes it.
+    const double convertido = (Factores[static_cast<std::size_t>(UnidadAux)] * ValorAux) /
+                              Factores[static_cast<std::size_t>(UnidadConvAux)];
+    if (std::isfinite(convertido)) [[likely]] {
+      return convertido;
+    }
   }
-  return aritmetica::SinBanderas(aritmetica::ReglaDeFactores,
-                                 Factores[static_cast<std::size_t>(UnidadAux)], ValorAux,
-                                 Factores[static_cast<std::size_t>(UnidadConvAux)]);
+  return ConversionDelResto(ValorAux, UnidadAux, UnidadConvAux);
 }
 
 }  // namespace velmaras

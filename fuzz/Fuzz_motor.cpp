@@ -22,6 +22,7 @@ using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 using velmaras::ValorConvertido;
 using velmaras::VectorAcotado;
+using velmaras::VectorConvertido;
 
 void Exigir(bool CondicionAux) {
   if (!CondicionAux) __builtin_trap();
@@ -106,8 +107,7 @@ void ProbarVector(const clsVelmaras& ConversorAux, FuzzedDataProvider& DatosAux,
   }
   if (!limitesValidos) esperado = TipoError::Desbordamiento;
   try {
-    const VectorAcotado<ValorConvertido> salida =
-        ConversorAux.ConvertirVector(entrada, DeAux, AAux);
+    const VectorConvertido salida = ConversorAux.ConvertirVector(entrada, DeAux, AAux);
     Exigir(!esperado && salida.Inferior() == inferior && salida.Superior() == superior);
     for (std::int32_t i = inferior; i <= superior; ++i) {
       Exigir(Iguales(salida[i], Convertir(ConversorAux, entrada[i], DeAux, AAux).Valor));

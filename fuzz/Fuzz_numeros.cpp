@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
 
 namespace {

@@ -43,15 +43,58 @@ if(NOT VELMARAS_SANITIZE)
                    -DCOMPILACION=${PROJECT_BINARY_DIR} -DPREFIJO=${VELMARAS_PREFIJO}
                    -P ${PROJECT_SOURCE_DIR}/tests/empaquetado/Instalar.cmake)
   set_tests_properties(velmaras.Instalar PROPERTIES FIXTURES_SETUP velmaras_prefijo)
-  add_test(NAME velmaras.Consumidor
-           COMMAND ${CMAKE_CTEST_COMMAND}
-                   --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
-                                    ${CMAKE_CURRENT_BINARY_DIR}/consumidor
-                   --build-generator ${CMAKE_GENERATOR}
-                   --build-options -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO}
-                                   -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-                   --test-command consumidor)
-  set_tests_properties(velmaras.Consumidor PROPERTIES FIXTURES_REQUIRED velmaras_prefijo)
+  add_test(NAME velmaras.CabecerasPortables
+           COMMAND ${CMAKE_COMMAND} -DCABECERAS=${VELMARAS_PREFIJO}/include/velmaras
+                   -P ${PROJECT_SOURCE_DIR}/tests/empaquetado/CabecerasPortables.cmake)
+  set_tests_properties(velmaras.CabecerasPortables PROPERTIES FIXTURES_REQUIRED velmaras_prefijo)
+
+  # tests/consumer built and run by each compiler and by each route.  Against the installed
+  # package it takes the strictest warnings as errors, with the installed headers included as
+  # ordinary ones (CMake would include an imported target's as system headers, which hides their
+  # warnings), and so does each installed header compiled alone (tests/empaquetado/cabeceras);
+  # through add_subdirectory it is built with no flag at all, as the README shows it.
+  set(estrictas "-Wall -Wextra -Wpedantic -Wconversion -Werror")
+  find_program(VELMARAS_GNU NAMES g++-12 REQUIRED)
+  find_program(VELMARAS_CLANG NAMES clang++-14 REQUIRED)
+  foreach(compilador GNU Clang)
+    string(TOUPPER ${compilador} mayusculas)
+    set(ejecutable ${VELMARAS_${mayusculas}})
+    add_test(NAME velmaras.Consumidor.Paquete.${compilador}
+             COMMAND ${CMAKE_CTEST_COMMAND}
+                     --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
+                                      ${CMAKE_CURRENT_BINARY_DIR}/consumidor/paquete_${compilador}
+                     --build-generator ${CMAKE_GENERATOR}
+                     --build-options -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO}
+                                     -DCMAKE_CXX_COMPILER=${ejecutable}
+                                     -DCMAKE_CXX_EXTENSIONS=OFF
+                                     -DCMAKE_NO_SYSTEM_FROM_IMPORTED=ON
+                                     "-DCMAKE_CXX_FLAGS=${estrictas}"
+                     --test-command consumidor)
+    set_tests_properties(velmaras.Consumidor.Paquete.${compilador} PROPERTIES
+                         FIXTURES_REQUIRED velmaras_prefijo ENVIRONMENT LC_ALL=C)
+    add_test(NAME velmaras.Cabeceras.${compilador}
+             COMMAND ${CMAKE_CTEST_COMMAND}
+                     --build-and-test ${PROJECT_SOURCE_DIR}/tests/empaquetado/cabeceras
+                                      ${CMAKE_CURRENT_BINARY_DIR}/cabeceras/${compilador}
+                     --build-generator ${CMAKE_GENERATOR}
+                     --build-options -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO}
+                                     -DCMAKE_CXX_COMPILER=${ejecutable}
+                                     -DCMAKE_CXX_EXTENSIONS=OFF
+                                     -DCMAKE_NO_SYSTEM_FROM_IMPORTED=ON
+                                     "-DCMAKE_CXX_FLAGS=${estrictas}")
+    set_tests_properties(velmaras.Cabeceras.${compilador} PROPERTIES
+                         FIXTURES_REQUIRED velmaras_prefijo)
+    add_test(NAME velmaras.Consumidor.Subdirectorio.${compilador}
+             COMMAND ${CMAKE_CTEST_COMMAND}
+                     --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
+                                      ${CMAKE_CURRENT_BINARY_DIR}/consumidor/fuentes_${compilador}
+                     --build-generator ${CMAKE_GENERATOR}
+                     --build-options -DVELMARAS_FUENTES=${PROJECT_SOURCE_DIR}
+                                     -DCMAKE_CXX_COMPILER=${ejecutable}
+                     --test-command consumidor)
+    set_tests_properties(velmaras.Consumidor.Subdirectorio.${compilador} PROPERTIES
+                         ENVIRONMENT LC_ALL=C)
+  endforeach()
   add_test(NAME velmaras.PaginaDeManual
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaginaDeManual.sh
                    ${VELMARAS_PREFIJO}/${CMAKE_INSTALL_MANDIR}/man1/velmaras-metricas.1.gz

@@ -25,7 +25,7 @@
 #include <memory>
 #include <optional>
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 
 namespace velmaras::numeros {
 namespace {

@@ -43,12 +43,13 @@ class Localidad {
 // an optional sign ("+" included), digits with the locale's decimal separator and its grouping
 // separator only where the locale groups, and an optional exponent.  Hexadecimal, NaN, infinity
 // and trailing text are not numbers.  A number beyond the range of a double is still a number.
+// Throws ErrorVelmaras (OperacionInvalida) only when ICU fails to build the locale's services.
 [[nodiscard]] bool EsNumero(std::u16string_view TextoAux,
                             const Localidad& LocalidadAux = Localidad::DelUsuario());
 
 // The double nearest to a text that EsNumero accepts; a tiny number may become 0.
 // Throws ErrorVelmaras: Desbordamiento when the number lies beyond the range of a double,
-// OperacionInvalida when the text is not a number.
+// OperacionInvalida when the text is not a number (or ICU fails, as for EsNumero).
 [[nodiscard]] double ConvertirTexto(std::u16string_view TextoAux,
                                     const Localidad& LocalidadAux = Localidad::DelUsuario());
 
@@ -56,7 +57,7 @@ class Localidad {
 // symbols.  The empty pattern gives the general number form: the digits and exponent of C's
 // %.15G with the locale's decimal separator and minus sign, no grouping, and "0" for -0;
 // infinities and NaN show as the locale's infinity and NaN symbols.
-// Throws ErrorVelmaras (OperacionInvalida) for a pattern that ICU rejects.
+// Throws ErrorVelmaras (OperacionInvalida) for a pattern that ICU rejects, or when ICU fails.
 [[nodiscard]] std::u16string FormatearNumero(
     double ValorAux, std::u16string_view FormatoAux = {},
     const Localidad& LocalidadAux = Localidad::DelUsuario());

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "conversion/AritmeticaVigilada.h"
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 
 namespace {
 

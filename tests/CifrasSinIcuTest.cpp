@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
 
 namespace velmaras::numeros {

@@ -24,6 +24,7 @@ using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 using velmaras::ValorConvertido;
 using velmaras::VectorAcotado;
+using velmaras::VectorConvertido;
 
 constexpr double Maximo = std::numeric_limits<double>::max();
 constexpr std::int16_t Minimo16 = std::numeric_limits<std::int16_t>::min();
@@ -227,7 +228,7 @@ TEST(ConvertirVector, ConservaLosLimites) {
   entrada[5] = 1;
   entrada[6] = 2.5;
   entrada[7] = -4;
-  const VectorAcotado<ValorConvertido> salida = conversor.ConvertirVector(entrada, 7, 0);
+  const VectorConvertido salida = conversor.ConvertirVector(entrada, 7, 0);
   EXPECT_EQ(salida.Inferior(), 5);
   EXPECT_EQ(salida.Superior(), 7);
   EXPECT_EQ(salida[5], 1000.0);
@@ -236,8 +237,7 @@ TEST(ConvertirVector, ConservaLosLimites) {
 }
 
 TEST(ConvertirVector, TiposDistintosDanNulos) {
-  const VectorAcotado<ValorConvertido> salida =
-      clsVelmaras().ConvertirVector(VectorAcotado<double>(5, 7), 0, 14);
+  const VectorConvertido salida = clsVelmaras().ConvertirVector(VectorAcotado<double>(5, 7), 0, 14);
   ASSERT_EQ(salida.Tamano(), 3u);
   for (const ValorConvertido& valor : salida) EXPECT_EQ(valor, std::nullopt);
 }

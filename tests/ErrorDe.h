@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 
 // The kind of ErrorVelmaras that the call raises; nothing when it returns.
 template <typename Operacion>

@@ -29,6 +29,7 @@ using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 using velmaras::ValorConvertido;
 using velmaras::VectorAcotado;
+using velmaras::VectorConvertido;
 namespace aritmetica = velmaras::aritmetica;
 namespace temperatura = velmaras::temperatura;
 
@@ -191,8 +192,7 @@ TEST_P(ConvertirVectorSinBanderas, IgualQueElementoAElemento) {
       esperadas.begin(), esperadas.end(),
       [](const Salida& SalidaAux) { return std::holds_alternative<TipoError>(SalidaAux.Valor); });
   try {
-    const VectorAcotado<ValorConvertido> salida =
-        conversor.ConvertirVector(entrada, caso.De, caso.A);
+    const VectorConvertido salida = conversor.ConvertirVector(entrada, caso.De, caso.A);
     ASSERT_EQ(primerError, esperadas.end()) << "no lanzó el error del primer elemento que falla";
     for (std::size_t i = 0; i < esperadas.size(); ++i) {
       const ValorConvertido& valor = salida[inferior + static_cast<std::int32_t>(i)];

@@ -14,7 +14,7 @@
 
 #include "ErrorDe.h"
 #include "NombreDeFila.h"
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
 
 namespace velmaras::numeros {

@@ -10,8 +10,8 @@
 
 #include "Aproximado.h"
 #include "NombreDeFila.h"
-#include "conversion/ErrorVelmaras.h"
 #include "conversion/Temperatura.h"
+#include "errors/ErrorVelmaras.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 
 // The short Spanish texts that the main window shows for each kind of failure.
 namespace velmaras::ui {

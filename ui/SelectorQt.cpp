@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <QVariant>
 
-#include "conversion/ErrorVelmaras.h"
+#include "errors/ErrorVelmaras.h"
 #include "ui/TextoQt.h"
 
 namespace velmaras::ui {

@@ -1,33 +1,42 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-// Converts 100 cm to m through the installed library; exits 0 only when the result is 1.
+// A program of another project that uses the core library: finds two units by their symbols,
+// converts 100 ºC to ºF, prints the result line in UTF-8 and shows how an error arrives.  Exits 0
+// only when the line is "100 ºC -> 212 ºF" and the error is a division by zero.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
-
-namespace {
-
-// The unit's code found by its symbol, as a caller of the library would find it.
-std::int32_t CodigoDe(const std::u16string& SimboloAux) {
-  for (std::int32_t codigo = 0; codigo <= 85; ++codigo) {
-    if (velmaras::clsVelmaras::TextoUnidad(codigo) == SimboloAux) return codigo;
-  }
-  return -1;
-}
-
-}  // namespace
+#include "errors/ErrorVelmaras.h"
+#include "platform/Utf8.h"
 
 int main() {
-  const velmaras::clsVelmaras conversor;
-  const velmaras::ValorConvertido metros =
-      conversor.Conversion(100, CodigoDe(u"cm"), CodigoDe(u"m"));
-  if (!metros || *metros != 1.0) {
-    std::fprintf(stderr, "100 cm -> %g m, se esperaba 1 m\n", metros ? *metros : -1.0);
-    return 1;
+  namespace catalogo = velmaras::catalogo;
+  const std::optional<std::int32_t> celsius = catalogo::CodigoDeUnidad(u"\u00BAC");
+  const std::optional<std::int32_t> fahrenheit = catalogo::CodigoDeUnidad(u"\u00BAF");
+  if (!celsius || !fahrenheit) return 1;
+
+  velmaras::clsVelmaras conversor;
+  conversor.Valor(100);
+  conversor.Unidad(*celsius);
+  conversor.UnidadConv(*fahrenheit);
+  // The numbers come in the user's locale (LC_ALL, then LC_NUMERIC, then LANG): 212,5 in es_CO
+  // where C writes 212.5.
+  const std::string linea =
+      velmaras::EnUtf8(conversor.TextoValor() + u" -> " + conversor.TextoValorConv());
+  std::puts(linea.c_str());
+
+  // Unit 86 has no factor until one is written: converting into it divides by zero.
+  bool divisionPorCero = false;
+  try {
+    (void)conversor.Conversion(5, 0, 86);
+  } catch (const velmaras::ErrorVelmaras& error) {
+    std::printf("Conversion(5, 0, 86): %s\n", error.what());
+    divisionPorCero = error.Tipo() == velmaras::TipoError::DivisionPorCero;
   }
-  std::puts("100 cm -> 1 m");
-  return 0;
+  return linea == "100 \u00BAC -> 212 \u00BAF" && divisionPorCero ? 0 : 1;
 }
