@@ -54,12 +54,11 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   cmdOK.setAccessibleDescription(QString::fromUtf8("Cierra la ventana de créditos"));
   connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-  // An etched separator: a grey line of one pixel over a white one of two.
-  // On a dark theme the grey line would fade into the background: the etch's white line shows
-  // there, and the grey gives way to the theme's text colour.
-  Line1[1] = std::make_unique<Linea>(
-      *this, Punto(90, 2445), Punto(5654, 2445),
-      ColorLegible(QColor(128, 128, 128), palette(), ContrasteDeLinea), 1);
+  // An etched separator: a grey line of one pixel over a white one of two.  Where a dark theme
+  // would hide the grey, the theme's text colour takes its place.
+  Line1[1] =
+      std::make_unique<Linea>(*this, Punto(90, 2445), Punto(5654, 2445),
+                              ColorLegible(QColor(128, 128, 128), palette(), ContrasteDeLinea), 1);
   Line1[1]->setObjectName("Line1(1)");
 
   const std::array<std::pair<QLabel*, const char*>, 4> etiquetas{{
