@@ -64,8 +64,11 @@ void EtiquetaDeResultado::Ajustar() {
 
 bool EtiquetaDeResultado::Cabe(const QFont& FuenteAux) const {
   const QRect caja = contentsRect();
-  const QRect medida =
-      QFontMetrics(FuenteAux).boundingRect(caja, Qt::TextWordWrap | Qt::AlignCenter, text());
+  const QFontMetrics medidas(FuenteAux);
+  // Most results take one line: that is cheap to tell, and each keystroke asks.
+  if (medidas.horizontalAdvance(text()) <= caja.width() && medidas.height() <= caja.height())
+    return true;
+  const QRect medida = medidas.boundingRect(caja, Qt::TextWordWrap | Qt::AlignCenter, text());
   return medida.width() <= caja.width() && medida.height() <= caja.height();
 }
 
