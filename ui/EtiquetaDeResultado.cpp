@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <utility>
 
 namespace velmaras::ui {
 
@@ -50,7 +49,7 @@ void EtiquetaDeResultado::changeEvent(QEvent* EventoAux) {
 void EtiquetaDeResultado::Ajustar() {
   const QFont deLaVentana = parentWidget() != nullptr ? parentWidget()->font() : QFont();
   QFont fuente = deLaVentana;
-  if (fuente.pointSizeF() > 0) {
+  if (fuente.pointSizeF() > 0) {  // a font sized in pixels is left as it is
     while (!Cabe(fuente) && fuente.pointSizeF() - 0.5 >= Minimo) {
       fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
     }

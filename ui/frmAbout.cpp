@@ -82,7 +82,7 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
 
   Colocar(lblVersion, 1050, 780, 3885, 225);
   lblVersion.setText(QString::fromUtf8("Versión 2.0 (2003-2004)"));
-  const QPalette& delTema = lblVersion.palette();
+  const QPalette delTema = lblVersion.palette();
   ColorDeTexto(lblVersion,
                ColorLegible(delTema.color(QPalette::WindowText), delTema, ContrasteDeTexto));
   Colocar(lblDisclaimer, 240, 2625, 3870, 825);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "LocalidadFijada.h"
+#include "NombreDeFila.h"
 #include "Pixeles.h"
 #include "ResultadoEsperado.h"
 #include "catalogue/Catalogo.h"
@@ -141,8 +142,7 @@ std::vector<Fila> Filas() {
   return filas;
 }
 
-INSTANTIATE_TEST_SUITE_P(Etiqueta, ResultadoEntero, ::testing::ValuesIn(Filas()),
-                         [](const auto& InfoAux) { return InfoAux.param.Nombre; });
+INSTANTIATE_TEST_SUITE_P(Etiqueta, ResultadoEntero, ::testing::ValuesIn(Filas()), NombreDeFila{});
 
 // Where no two lines can hold a text, the label's font shrinks until they do, and grows back for
 // the next text that fits.
