@@ -17,6 +17,7 @@
 #include "conversion/clsVelmaras.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/Controles.h"
+#include "ui/EtiquetaDeResultado.h"
 #include "ui/SelectorQt.h"
 #include "ui/TextoQt.h"
 #include "ui/frmVelmaras.h"
@@ -72,18 +73,18 @@ class VentanaMinima : public QDialog {
     Copiar(Caja, Hallar<QLineEdit>(ModeloAux, "Text1"));
     Copiar(Etiqueta, Hallar<QLabel>(ModeloAux, "Label1"));
     velmaras::ui::ColorDeFondo(Etiqueta, Qt::white);
+    velmaras::ui::ColorDeTexto(Etiqueta, Qt::black);
     velmaras::ui::BordeSimple(Etiqueta);
-    Etiqueta.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Caja.setText(Valores[0]);
-    Etiqueta.setText(Mostrados[0]);
+    Etiqueta.Escribir(Mostrados[0]);
     // The main window's focus is on its type list, never in the value box.
     Caja.setFocusPolicy(Qt::NoFocus);
     connect(&Caja, &QLineEdit::textChanged, this,
-            [this] { Etiqueta.setText(Mostrados[Caja.text().size() == 3 ? 0 : 1]); });
+            [this] { Etiqueta.Escribir(Mostrados[Caja.text().size() == 3 ? 0 : 1]); });
   }
 
   QLineEdit Caja;
-  QLabel Etiqueta;
+  velmaras::ui::EtiquetaDeResultado Etiqueta;
 
  private:
   void Copiar(QWidget& ControlAux, const QWidget& ModeloAux) {

@@ -73,6 +73,11 @@ std::u16string_view SimboloDe(std::int32_t UnidadAux) noexcept {
   return Unidades[static_cast<std::size_t>(UnidadAux)].Simbolo;
 }
 
+std::u16string_view NombreCompletoDe(std::int32_t UnidadAux) noexcept {
+  if (UnidadAux < 0 || UnidadAux >= static_cast<std::int32_t>(Unidades.size())) return {};
+  return Unidades[static_cast<std::size_t>(UnidadAux)].NombreCompleto;
+}
+
 std::u16string_view NombreDe(std::int32_t TipoAux) noexcept {
   if (TipoAux < 0 || TipoAux >= static_cast<std::int32_t>(Tipos.size())) return {};
   return Tipos[static_cast<std::size_t>(TipoAux)].Nombre;

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # `cpack -G DEB` in the build folder makes one .deb per component.  The program's Depends come
-# from dpkg-shlibdeps, plus the Qt platform plugins, which Qt loads at run time and no linker sees.
+# from dpkg-shlibdeps, plus the Qt platform plugins and Qt's Spanish translations, which Qt loads
+# at run time and no linker sees.
 set(VELMARAS_CONTACTO "Equipo de Velmaras metricas <equipo@velmaras.invalid>"
     CACHE STRING "Mantenedor de los paquetes .deb")
 set(VELMARAS_WEB "https://velmaras.example.org/metricas" CACHE STRING "Página del proyecto")
@@ -29,7 +30,7 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE velmaras-metricas)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_NAME velmaras-metricas)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PROGRAMA_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_COMPONENT_PROGRAMA_DESCRIPTION
     "Conversor de unidades de medida
 Elija el tipo de unidad, la unidad del dato y la unidad a convertir, escriba

@@ -204,4 +204,25 @@ TEST(Catalogo, FactorEscritoSoloEnSuInstancia) {
   EXPECT_EQ(clsVelmaras().Factor(85), 3200);
 }
 
+// Every unit has a full name of its own, so that a symbol nobody can read is explained; a name
+// shifted by one row would show up as a repeat or a wrong name at the checked codes.
+TEST(Catalogo, NombresCompletos) {
+  using velmaras::catalogo::NombreCompletoDe;
+  std::set<std::u16string_view> vistos;
+  for (std::int32_t unidad = 0; unidad <= 85; ++unidad) {
+    EXPECT_FALSE(NombreCompletoDe(unidad).empty()) << unidad;
+    EXPECT_TRUE(vistos.insert(NombreCompletoDe(unidad)).second) << "repetido en " << unidad;
+  }
+  EXPECT_EQ(NombreCompletoDe(0), u"metro");
+  EXPECT_EQ(NombreCompletoDe(11), u"micrómetro");
+  EXPECT_EQ(NombreCompletoDe(12), u"ángstrom");
+  EXPECT_EQ(NombreCompletoDe(21), u"fanegada");
+  EXPECT_EQ(NombreCompletoDe(34), u"año");
+  EXPECT_EQ(NombreCompletoDe(84), u"dólar estadounidense");
+  EXPECT_EQ(NombreCompletoDe(85), u"euro");
+  EXPECT_EQ(NombreCompletoDe(86), u"");
+  EXPECT_EQ(NombreCompletoDe(-1), u"");
+  EXPECT_EQ(NombreCompletoDe(Minimo32), u"");
+}
+
 }  // namespace

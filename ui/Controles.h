@@ -17,6 +17,15 @@ namespace velmaras::ui {
 void ColorDeFondo(QWidget& ControlAux, const QColor& ColorAux);
 void ColorDeTexto(QWidget& ControlAux, const QColor& ColorAux);
 
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 (the same) to 21.
+[[nodiscard]] double Contraste(const QColor& UnoAux, const QColor& OtroAux);
+
+// A fixed colour where it keeps at least MinimoAux:1 against the palette's window colour;
+// otherwise the palette's text colour, or black or white, whichever contrasts more, should that
+// not do either.  A light palette keeps the layouts' colours; a dark one cannot hide them.
+[[nodiscard]] QColor ColorLegible(const QColor& ColorAux, const QPalette& PaletaAux,
+                                  double MinimoAux);
+
 // A fixed single-line border.
 void BordeSimple(QLabel& EtiquetaAux);
 

@@ -33,6 +33,11 @@ void SelectorQt::FijarEtiqueta(std::int32_t PosicionAux, std::int32_t EtiquetaAu
   ExigirPosicion(PosicionAux);
   const QSignalBlocker sinSenales(this);
   setItemData(PosicionAux, EtiquetaAux, Qt::UserRole);
+  if (Descripcion_) {
+    const QString descripcion = Descripcion_(EtiquetaAux);
+    setItemData(PosicionAux, descripcion, Qt::ToolTipRole);
+    setItemData(PosicionAux, descripcion, Qt::AccessibleDescriptionRole);
+  }
 }
 
 std::int32_t SelectorQt::IndiceSeleccionado() const { return currentIndex(); }

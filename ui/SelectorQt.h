@@ -24,6 +24,12 @@ class SelectorQt : public QComboBox, public Selector {
   // The selection handler; it may fill this list or another before it returns.
   void AlSeleccionar(std::function<void()> ManejadorAux) { Manejador_ = std::move(ManejadorAux); }
 
+  // From now on, setting an item's tag gives the item this description of the tag, as its tooltip
+  // and its accessible description; the shown text stays as it is.
+  void DescribirPorEtiqueta(std::function<QString(std::int32_t)> DescripcionAux) {
+    Descripcion_ = std::move(DescripcionAux);
+  }
+
   void Vaciar() override;
   void Agregar(std::u16string_view TextoAux) override;
   void FijarEtiqueta(std::int32_t PosicionAux, std::int32_t EtiquetaAux) override;
@@ -36,6 +42,7 @@ class SelectorQt : public QComboBox, public Selector {
   void Avisar() const;
 
   std::function<void()> Manejador_;
+  std::function<QString(std::int32_t)> Descripcion_;
 };
 
 }  // namespace velmaras::ui

@@ -19,9 +19,14 @@ const char* const Aviso =
     "Este programa se entrega con sus créditos. Le rogamos que no los cambie ni los quite al "
     "copiarlo o distribuirlo.";
 
+// Texts keep AA contrast (4.5:1) against the theme's background; lines, the 3:1 of a shape.
+constexpr double ContrasteDeTexto = 4.5;
+constexpr double ContrasteDeLinea = 3.0;
+
+// Black where it reads on the theme's background, the theme's text colour where it would not.
 void EtiquetaNegra(QLabel& EtiquetaAux, const QString& TextoAux) {
   EtiquetaAux.setText(TextoAux);
-  ColorDeTexto(EtiquetaAux, Qt::black);
+  ColorDeTexto(EtiquetaAux, ColorLegible(Qt::black, EtiquetaAux.palette(), ContrasteDeTexto));
 }
 
 }  // namespace
@@ -49,9 +54,11 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   cmdOK.setAccessibleDescription(QString::fromUtf8("Cierra la ventana de créditos"));
   connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-  // An etched separator: a grey line of one pixel over a white one of two.
+  // An etched separator: a grey line of one pixel over a white one of two.  Where a dark theme
+  // would hide the grey, the theme's text colour takes its place.
   Line1[1] =
-      std::make_unique<Linea>(*this, Punto(90, 2445), Punto(5654, 2445), QColor(128, 128, 128), 1);
+      std::make_unique<Linea>(*this, Punto(90, 2445), Punto(5654, 2445),
+                              ColorLegible(QColor(128, 128, 128), palette(), ContrasteDeLinea), 1);
   Line1[1]->setObjectName("Line1(1)");
 
   const std::array<std::pair<QLabel*, const char*>, 4> etiquetas{{
@@ -75,6 +82,9 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
 
   Colocar(lblVersion, 1050, 780, 3885, 225);
   lblVersion.setText(QString::fromUtf8("Versión 2.0 (2003-2004)"));
+  const QPalette delTema = lblVersion.palette();
+  ColorDeTexto(lblVersion,
+               ColorLegible(delTema.color(QPalette::WindowText), delTema, ContrasteDeTexto));
   Colocar(lblDisclaimer, 240, 2625, 3870, 825);
   EtiquetaNegra(lblDisclaimer, QString::fromUtf8(Aviso));
 

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <utility>
 
+#include "catalogue/Catalogo.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/Controles.h"
 #include "ui/MensajesDeError.h"
@@ -58,8 +59,9 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   Label1.setObjectName("Label1");
   Colocar(Label1, 360, 3120, 3495, 495);
   ColorDeFondo(Label1, Qt::white);
+  // Black on its white, whatever the theme: a dark theme's light text would vanish there.
+  ColorDeTexto(Label1, Qt::black);
   BordeSimple(Label1);
-  Label1.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   // A description only: an accessible name would replace the shown text for a screen reader.
   Label1.setAccessibleDescription(QString::fromUtf8("Resultado de la conversión"));
 
@@ -77,6 +79,9 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
     combo.setAccessibleDescription(
         QString::fromUtf8(DescripcionesDeUnidad[static_cast<std::size_t>(i)]));
     combo.AlSeleccionar([this, i] { AlBordeDelEvento([this, i] { cboVelmaras_Click(i); }); });
+    // Each unit's full name, for those who cannot read its symbol; the tag is its code.
+    combo.DescribirPorEtiqueta(
+        [](std::int32_t UnidadAux) { return AQString(catalogo::NombreCompletoDe(UnidadAux)); });
   }
 
   Text1.setParent(this);
@@ -174,7 +179,7 @@ void frmVelmaras::Recalcular() {
 }
 
 void frmVelmaras::Mostrar(const QString& TextoAux) {
-  Label1.setText(TextoAux);
+  Label1.Escribir(TextoAux);
   if (AlMostrarResultado) AlMostrarResultado(TextoAux);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "conversion/clsVelmaras.h"
+#include "ui/EtiquetaDeResultado.h"
 #include "ui/SelectorQt.h"
 #include "ui/VentanaFija.h"
 
@@ -48,7 +49,7 @@ class frmVelmaras : public VentanaFija {
   template <typename Manejador>
   void AlBordeDelEvento(Manejador ManejadorAux);
 
-  QLabel Label1;
+  EtiquetaDeResultado Label1;
   SelectorQt cboTipos;
   std::array<SelectorQt, 2> cboVelmaras;
   QLineEdit Text1;

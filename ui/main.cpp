@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ui/SondaDeArranque.h"
+#include "ui/TraduccionesDeQt.h"
 #include "ui/frmVelmaras.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication aplicacion(argc, argv);
+  velmaras::ui::CargarTraduccionesDeQt(aplicacion);
   QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");  // its menu entry, on Wayland
   velmaras::ui::frmVelmaras ventana;
   velmaras::ui::SondaDeArranque sonda(ventana);

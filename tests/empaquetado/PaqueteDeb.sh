@@ -90,6 +90,7 @@ appstreamcli validate-tree --no-net "$raiz" || falla "appstreamcli validate-tree
 depende=$(dpkg-deb -f "$programa" Depends)
 echo "Depends: $depende"
 depende_de "$depende" qt6-qpa-plugins || falla "Depends no lleva qt6-qpa-plugins"
+depende_de "$depende" qt6-translations-l10n || falla "Depends no lleva qt6-translations-l10n"
 # Each library the program links, found as the system would load it, and its package.
 while read -r biblioteca; do
   ruta=$(ldd "$ejecutable" | sed -n "s:^\s*$biblioteca => \(/[^ ]*\) .*:\1:p")

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+# SPDX-License-Identifier: MIT
+# The program on Wayland, natively (Qt's wayland platform, Debian's qt6-wayland), inside a
+# headless weston of its own: it must start and paint its window (the start-up probe prints the
+# window's size), and the GUI tests of what a user sees (the result label, the colours, the
+# Spanish texts) must pass there too.  Those that send input are left out: the headless backend
+# has no seat, and Qt's test events need one.
+#   tests/ui/EnWayland.sh PROGRAM GUI_TESTS
+set -euo pipefail
+programa=$1
+pruebas=$2
+
+carpeta=$(mktemp -d)
+weston=
+terminar() {
+  if [ -n "$weston" ]; then
+    kill "$weston" 2>/dev/null || true
+    wait "$weston" 2>/dev/null || true
+  fi
+  rm -rf "$carpeta"
+}
+trap terminar EXIT
+chmod 700 "$carpeta"  # Wayland wants its runtime folder private
+export XDG_RUNTIME_DIR=$carpeta
+unset DISPLAY
+socket=velmaras-$$
+
+timeout 120 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+  --log="$carpeta/weston.log" &
+weston=$!
+for _ in $(seq 100); do
+  [ -S "$carpeta/$socket" ] && break
+  sleep 0.1
+done
+if [ ! -S "$carpeta/$socket" ]; then
+  echo "weston no arrancó:" >&2
+  cat "$carpeta/weston.log" >&2
+  exit 1
+fi
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+
+tamano=$(VELMARAS_SALIR_AL_PINTAR=1 timeout 30 "$programa")
+if [[ ! $tamano =~ ^[0-9]+x[0-9]+$ ]]; then
+  echo "el programa no pintó su ventana en Wayland: '$tamano'" >&2
+  exit 1
+fi
+echo "ventana pintada en Wayland: $tamano"
+
+timeout 60 "$pruebas" --gtest_brief=1 \
+  --gtest_filter='Etiqueta*:Temas/*:Colores*:TextosDeQt.*:NombresCompletos.*:VentanaPrincipal.EstadoInicial'

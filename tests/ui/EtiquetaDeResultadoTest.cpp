@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+// The result line as a user sees it: never cut off, whatever the result and the font, and
+// copyable without taking the focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QTest>
+#include <ostream>
+#include <string>
+
+#include "LocalidadFijada.h"
+#include "NombreDeFila.h"
+#include "Pixeles.h"
+#include "ResultadoEsperado.h"
+#include "catalogue/Catalogo.h"
+#include "ui/EtiquetaDeResultado.h"
+#include "ui/SelectorQt.h"
+#include "ui/frmVelmaras.h"
+
+namespace {
+
+using velmaras::ui::EtiquetaDeResultado;
+using velmaras::ui::frmVelmaras;
+using velmaras::ui::SelectorQt;
+namespace catalogo = velmaras::catalogo;
+
+// The widest number forms: a sign, fifteen digits and a three-digit exponent, and the largest
+// double, whose conversion to a smaller unit overflows into a message.
+const char* const ValoresAnchos[] = {"-1.23456789012346E-100", "-1.23456789012346E+100",
+                                     "-1.79769313486231E+308"};
+
+// The ink of the label's text, inside its frame with a pixel to spare on every side, and
+// centred both ways.
+void ComprobarQueSeVeEntero(EtiquetaDeResultado& EtiquetaAux) {
+  const QImage imagen = pixeles::Captura(EtiquetaAux);
+  const QRect dentro = pixeles::EnPixeles(imagen, EtiquetaAux.contentsRect());
+  const QRect tinta = pixeles::CajaDeTinta(imagen, dentro);
+  ASSERT_FALSE(tinta.isEmpty()) << "no text drawn";
+  EXPECT_GT(tinta.left(), dentro.left());
+  EXPECT_LT(tinta.right(), dentro.right());
+  EXPECT_GT(tinta.top(), dentro.top());
+  EXPECT_LT(tinta.bottom(), dentro.bottom());
+  const double escala = imagen.devicePixelRatio();
+  const int margenIzquierdo = tinta.left() - dentro.left();
+  const int margenDerecho = dentro.right() - tinta.right();
+  EXPECT_LE(std::abs(margenIzquierdo - margenDerecho), 3 * escala);
+  // Ascenders and descenders differ, so the vertical check is looser.
+  const int margenSuperior = tinta.top() - dentro.top();
+  const int margenInferior = dentro.bottom() - tinta.bottom();
+  EXPECT_LE(std::abs(margenSuperior - margenInferior), 6 * escala);
+}
+
+struct Fuente {
+  const char* Nombre;
+  double Puntos;  // 0 for the toolkit's default font
+};
+
+struct Fila {
+  std::string Nombre;
+  std::int32_t Tipo;
+  Fuente Letra;
+
+  friend void PrintTo(const Fila& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
+};
+
+// Sets the program's default font for the life of a test, as a desktop's settings would.
+class FuenteDelPrograma {
+ public:
+  explicit FuenteDelPrograma(double PuntosAux) {
+    if (PuntosAux <= 0) return;
+    QFont fuente = anterior_;
+    fuente.setPointSizeF(PuntosAux);
+    QApplication::setFont(fuente);
+  }
+  ~FuenteDelPrograma() { QApplication::setFont(anterior_); }
+  FuenteDelPrograma(const FuenteDelPrograma&) = delete;
+  FuenteDelPrograma& operator=(const FuenteDelPrograma&) = delete;
+
+ private:
+  QFont anterior_ = QApplication::font();
+};
+
+class ResultadoEntero : public ::testing::TestWithParam<Fila> {
+ protected:
+  LocalidadFijada localidad{"C"};
+  FuenteDelPrograma fuente{GetParam().Letra.Puntos};
+  frmVelmaras ventana;
+};
+
+// The widest result of one type, among every pair of its units and the widest values, chosen
+// through the real controls and measured on the label's pixels.
+TEST_P(ResultadoEntero, SeVeEnteroDentroDelMarco) {
+  const catalogo::Tipo& tipo = catalogo::Tipos[static_cast<std::size_t>(GetParam().Tipo)];
+  ventana.show();
+  auto& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+  const QFontMetrics medidas(ventana.font());
+  QString mayor;
+  std::int32_t origen = 0;
+  std::int32_t destino = 0;
+  const char* valor = nullptr;
+  for (std::int32_t a = tipo.PrimeraUnidad; a <= tipo.UltimaUnidad; ++a) {
+    for (std::int32_t b = tipo.PrimeraUnidad; b <= tipo.UltimaUnidad; ++b) {
+      for (const char* v : ValoresAnchos) {
+        const QString texto = ResultadoEsperado(v, a, b);
+        if (medidas.horizontalAdvance(texto) > medidas.horizontalAdvance(mayor)) {
+          mayor = texto;
+          origen = a;
+          destino = b;
+          valor = v;
+        }
+      }
+    }
+  }
+  ventana.findChild<SelectorQt*>("cboTipos")->Seleccionar(tipo.Codigo);
+  ventana.findChild<SelectorQt*>("cboVelmaras(0)")->Seleccionar(origen - tipo.PrimeraUnidad);
+  ventana.findChild<SelectorQt*>("cboVelmaras(1)")->Seleccionar(destino - tipo.PrimeraUnidad);
+  ventana.findChild<QLineEdit*>("Text1")->setText(valor);
+  ASSERT_EQ(etiqueta.text(), mayor);
+  SCOPED_TRACE(mayor.toStdString());
+  ComprobarQueSeVeEntero(etiqueta);
+}
+
+std::vector<Fila> Filas() {
+  const Fuente fuentes[] = {{"por_defecto", 0}, {"de_14_puntos", 14}};
+  std::vector<Fila> filas;
+  for (const Fuente& letra : fuentes) {
+    for (const catalogo::Tipo& tipo : catalogo::Tipos) {
+      std::string nombre;
+      for (const char16_t c : tipo.Nombre) nombre += c < 0x80 ? static_cast<char>(c) : 'o';
+      filas.push_back({nombre + "_" + letra.Nombre, tipo.Codigo, letra});
+    }
+  }
+  return filas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Etiqueta, ResultadoEntero, ::testing::ValuesIn(Filas()), NombreDeFila{});
+
+// Where no two lines can hold a text, the label's font shrinks until they do, and grows back for
+// the next text that fits.
+TEST(Etiqueta, LetraMenorSoloCuandoNoCabe) {
+  QWidget ventana;
+  ventana.resize(400, 200);
+  EtiquetaDeResultado etiqueta(&ventana);
+  etiqueta.setGeometry(24, 24, 233, 33);
+  ventana.show();
+  const QString largo = QString("-1.23456789012346E-100 Fanegadas -> ").repeated(3);
+  etiqueta.Escribir(largo);
+  EXPECT_LT(etiqueta.font().pointSizeF(), ventana.font().pointSizeF());
+  EXPECT_GE(etiqueta.font().pointSizeF(), EtiquetaDeResultado::Minimo);
+  ComprobarQueSeVeEntero(etiqueta);
+  etiqueta.Escribir("100 m -> 100 m");
+  EXPECT_EQ(etiqueta.font(), ventana.font());
+  ComprobarQueSeVeEntero(etiqueta);
+}
+
+class Copiar : public ::testing::Test {
+ protected:
+  Copiar() {
+    ventana.show();
+    QApplication::clipboard()->setText("otra cosa");
+  }
+
+  // A right click on the result, as the window system delivers it.
+  QMenu& MenuDelResultado() {
+    QTest::mouseClick(ventana.windowHandle(), Qt::RightButton, {}, etiqueta.geometry().center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) throw std::runtime_error("no menu");
+    return *menu;
+  }
+
+  LocalidadFijada localidad{"C"};
+  frmVelmaras ventana;
+  EtiquetaDeResultado& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+};
+
+TEST_F(Copiar, SinSeleccionCopiaLaLineaEntera) {
+  QMenu& menu = MenuDelResultado();
+  ASSERT_EQ(menu.actions().size(), 1);
+  QAction& copiar = *menu.actions().front();
+  EXPECT_EQ(copiar.text(), "Copiar");
+  EXPECT_TRUE(copiar.shortcut().isEmpty());
+  copiar.trigger();
+  menu.close();
+  EXPECT_EQ(QApplication::clipboard()->text(), "100 m -> 100 m");
+}
+
+// A drag over the text selects part of it, and only that part is copied.
+TEST_F(Copiar, ConSeleccionCopiaLoSeleccionado) {
+  const QRect dentro = etiqueta.contentsRect();
+  const QPoint desde(dentro.left() + 2, dentro.center().y());
+  QTest::mousePress(&etiqueta, Qt::LeftButton, {}, desde);
+  QTest::mouseMove(&etiqueta, dentro.center());
+  QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, dentro.center());
+  const QString elegido = etiqueta.selectedText();
+  ASSERT_FALSE(elegido.isEmpty());
+  EXPECT_TRUE(QString("100 m -> 100 m").startsWith(elegido));
+  EXPECT_LT(elegido.size(), 14);
+  QMenu& menu = MenuDelResultado();
+  menu.actions().front()->trigger();
+  menu.close();
+  EXPECT_EQ(QApplication::clipboard()->text(), elegido);
+}
+
+// Selecting and copying take no focus: the tab order is the window's five controls, as before,
+// and the window has no shortcut.
+TEST_F(Copiar, SinFocoNiAtajos) {
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  QTest::mouseClick(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
+  QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "cboTipos");
+  QStringList recorrido;
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    recorrido << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(recorrido,
+            (QStringList{"cboVelmaras(0)", "cboVelmaras(1)", "Text1", "Command1", "cboTipos"}));
+  EXPECT_TRUE(ventana.findChildren<QShortcut*>().isEmpty());
+}
+
+}  // namespace

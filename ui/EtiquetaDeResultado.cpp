@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+#include "ui/EtiquetaDeResultado.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+namespace velmaras::ui {
+
+EtiquetaDeResultado::EtiquetaDeResultado(QWidget* PadreAux) : QLabel(PadreAux), Menu_(this) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setAlignment(Qt::AlignCenter);
+  setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Selecting with the mouse would give the label click focus: it stays out of the focus chain.
+  setFocusPolicy(Qt::NoFocus);
+  Menu_.addAction(QStringLiteral("Copiar"), this,
+                  [this] { QGuiApplication::clipboard()->setText(TextoACopiar()); });
+}
+
+void EtiquetaDeResultado::Escribir(const QString& TextoAux) {
+  setText(TextoAux);
+  Ajustar();
+}
+
+QString EtiquetaDeResultado::TextoACopiar() const {
+  return hasSelectedText() ? selectedText() : text();
+}
+
+void EtiquetaDeResultado::contextMenuEvent(QContextMenuEvent* EventoAux) {
+  Menu_.popup(EventoAux->globalPos());
+  EventoAux->accept();
+}
+
+void EtiquetaDeResultado::resizeEvent(QResizeEvent* EventoAux) {
+  QLabel::resizeEvent(EventoAux);
+  Ajustar();
+}
+
+// A new font for the window, or for the whole program, is the new size to start from.
+void EtiquetaDeResultado::changeEvent(QEvent* EventoAux) {
+  QLabel::changeEvent(EventoAux);
+  if (EventoAux->type() == QEvent::FontChange && !Ajustando_) Ajustar();
+}
+
+void EtiquetaDeResultado::Ajustar() {
+  const QFont deLaVentana = parentWidget() != nullptr ? parentWidget()->font() : QFont();
+  QFont fuente = deLaVentana;
+  if (fuente.pointSizeF() > 0) {  // a font sized in pixels is left as it is
+    while (!Cabe(fuente) && fuente.pointSizeF() - 0.5 >= Minimo) {
+      fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+    }
+  }
+  if (fuente == font()) return;
+  Ajustando_ = true;
+  // The window's own font is left to be inherited, so that a later change of it reaches here.
+  setFont(fuente == deLaVentana ? QFont() : fuente);
+  Ajustando_ = false;
+}
+
+bool EtiquetaDeResultado::Cabe(const QFont& FuenteAux) const {
+  const QRect caja = contentsRect();
+  const QFontMetrics medidas(FuenteAux);
+  // Most results take one line: that is cheap to tell, and each keystroke asks.
+  if (medidas.horizontalAdvance(text()) <= caja.width() && medidas.height() <= caja.height())
+    return true;
+  const QRect medida = medidas.boundingRect(caja, Qt::TextWordWrap | Qt::AlignCenter, text());
+  return medida.width() <= caja.width() && medida.height() <= caja.height();
+}
+
+}  // namespace velmaras::ui

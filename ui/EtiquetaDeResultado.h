@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLabel>
+#include <QMenu>
+
+class QContextMenuEvent;
+
+namespace velmaras::ui {
+
+// A one-line result that is never cut off: its text wraps at word boundaries into the label's
+// box, centred both ways, and should the wrapped text still not fit in the window's font, the
+// label's own font shrinks half a point at a time until it does (down to Minimo points).  The
+// text can be selected with the mouse and copied from the context menu, "Copiar": the selection,
+// or the whole text when nothing is selected.  The label takes no keyboard focus.
+class EtiquetaDeResultado : public QLabel {
+ public:
+  static constexpr double Minimo = 6.0;
+
+  explicit EtiquetaDeResultado(QWidget* PadreAux = nullptr);
+
+  // Sets the text and chooses the font it fits in.
+  void Escribir(const QString& TextoAux);
+
+  // What "Copiar" puts on the clipboard.
+  [[nodiscard]] QString TextoACopiar() const;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* EventoAux) override;
+  void resizeEvent(QResizeEvent* EventoAux) override;
+  void changeEvent(QEvent* EventoAux) override;
+
+ private:
+  void Ajustar();
+  [[nodiscard]] bool Cabe(const QFont& FuenteAux) const;
+
+  QMenu Menu_;
+  bool Ajustando_ = false;
+};
+
+}  // namespace velmaras::ui
