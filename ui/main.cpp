@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "ui/SondaDeArranque.h"
 #include "ui/frmVelmaras.h"
 
 namespace {
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
   QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");  // its menu entry, on Wayland
   velmaras::ui::frmVelmaras ventana;
-  velmaras::ui::SondaDeArranque sonda(ventana);
   ventana.show();
   return QApplication::exec();
 }
