@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <random>
 
+#include "LocalidadFijada.h"
 #include "ResultadoEsperado.h"
 #include "ui/SelectorQt.h"
 #include "ui/frmVelmaras.h"
@@ -192,6 +193,7 @@ class Sesion {
     QTest::mouseClick(&Hallar<QPushButton>("Command1"), Qt::LeftButton);
   }
 
+  LocalidadFijada localidad_{"C"};  // the model's locale, set before the window reads it
   std::mt19937 azar_;
   frmVelmaras ventana_;
 };
