@@ -307,4 +307,18 @@ TEST(VentanaDeCreditos, Contenido) {
   EXPECT_EQ(imagen.pixelColor(x, gris->y() + 2), QColor(Qt::white));
 }
 
+// Every showing takes the same picture and icon, built once: one built afresh at each showing
+// would leave a copy more in Qt's pixmap cache each time.
+TEST(VentanaDeCreditos, CadaMuestraUsaLaMismaImagen) {
+  const frmVelmaras principal;
+  const frmAbout primera;
+  const frmAbout segunda;
+  const auto imagen = [](const frmAbout& AcercaAux) {
+    return AcercaAux.findChild<QLabel*>("picIcon")->pixmap().cacheKey();
+  };
+  EXPECT_EQ(imagen(primera), imagen(segunda));
+  EXPECT_EQ(primera.windowIcon().cacheKey(), segunda.windowIcon().cacheKey());
+  EXPECT_EQ(primera.windowIcon().cacheKey(), principal.windowIcon().cacheKey());
+}
+
 }  // namespace
