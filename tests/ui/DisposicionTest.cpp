@@ -60,6 +60,8 @@ constexpr Qt::Alignment Centro = Qt::AlignHCenter;
 const QColor Blanco(255, 255, 255);
 const QColor Negro(0, 0, 0);
 
+// One row a control, as the layout lists it.
+// clang-format off
 const std::vector<Fila> Principal{
     {"Label1", Clase::Etiqueta, {360, 3120, 3495, 495}, {24, 208, 233, 33}, false, Centro,
      std::nullopt, Borde::Simple, Blanco, std::nullopt, true, 0},
@@ -99,6 +101,8 @@ const std::vector<Fila> Creditos{
     {"lblDisclaimer", Clase::Etiqueta, {240, 2625, 3870, 825}, {16, 175, 258, 55}, false,
      Izquierda, true, Borde::Ninguno, std::nullopt, Negro, false, 3},
 };
+
+// clang-format on
 
 bool TomaElFoco(Clase TipoAux) {
   return TipoAux == Clase::Selector || TipoAux == Clase::CajaDeTexto || TipoAux == Clase::Boton;

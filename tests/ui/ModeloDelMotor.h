@@ -30,7 +30,8 @@ namespace ModeloDelMotor {
 inline bool EsNumero(std::u16string_view TextoAux) {
   const auto inicio = TextoAux.find_first_not_of(u' ');
   if (inicio == std::u16string_view::npos) return false;
-  const std::u16string_view t = TextoAux.substr(inicio, TextoAux.find_last_not_of(u' ') - inicio + 1);
+  const std::u16string_view t =
+      TextoAux.substr(inicio, TextoAux.find_last_not_of(u' ') - inicio + 1);
   std::size_t i = 0;
   const auto cifras = [&] {
     const std::size_t desde = i;
@@ -78,23 +79,17 @@ inline double FactorDe(std::int32_t UnidadAux) {
   return UnidadesTranscritas[static_cast<std::size_t>(UnidadAux)].Factor;
 }
 
-inline double Temperatura(double v, std::int32_t DeAux, std::int32_t AAux) {
-  // Through Celsius would round differently: each pair has its own formula, as written.
-  switch ((DeAux - 74) * 4 + (AAux - 74)) {
-    case 1: return (v * 1.8) + 32;
-    case 2: return v + 273.15;
-    case 3: return ((v * 1.8) + 32) + 459.67;
-    case 4: return (v - 32) / 1.8;
-    case 6: return ((v - 32) / 1.8) + 273.15;
-    case 7: return v + 459.67;
-    case 8: return v - 273.15;
-    case 9: return ((v - 273.15) * 1.8) + 32;
-    case 11: return (((v - 273.15) * 1.8) + 32) + 459.67;
-    case 12: return ((v - 459.67) - 32) / 1.8;
-    case 13: return v - 459.67;
-    case 14: return (((v - 459.67) - 32) / 1.8) + 273.15;
-    default: return v;
-  }
+// The table of formulas, each pair its own as written: going through Celsius would round
+// differently.  Rows are the source unit, 74 to 77, columns the target.
+inline double Temperatura(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
+  const double v = ValorAux;
+  const double formulas[4][4] = {
+      {v, (v * 1.8) + 32, v + 273.15, ((v * 1.8) + 32) + 459.67},
+      {(v - 32) / 1.8, v, ((v - 32) / 1.8) + 273.15, v + 459.67},
+      {v - 273.15, ((v - 273.15) * 1.8) + 32, v, (((v - 273.15) * 1.8) + 32) + 459.67},
+      {((v - 459.67) - 32) / 1.8, v - 459.67, (((v - 459.67) - 32) / 1.8) + 273.15, v},
+  };
+  return formulas[DeAux - 74][AAux - 74];
 }
 
 struct Convertido {

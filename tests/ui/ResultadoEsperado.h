@@ -19,8 +19,7 @@ inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux
   const std::optional<double> valor = ModeloDelMotor::Leer(texto);
   if (!valor) return QStringLiteral("Valor fuera de rango");
   const auto simbolo = [](std::int32_t UnidadAux2) {
-    const std::u16string_view s =
-        UnidadesTranscritas[static_cast<std::size_t>(UnidadAux2)].Simbolo;
+    const std::u16string_view s = UnidadesTranscritas[static_cast<std::size_t>(UnidadAux2)].Simbolo;
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
   };
   const QString izquierda = QString::fromStdU16String(ModeloDelMotor::Formatear(*valor)) + " " +
@@ -29,6 +28,6 @@ inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux
       ModeloDelMotor::Convertir(*valor, UnidadAux, UnidadConvAux);
   if (!convertido.MismoTipo) return izquierda;
   if (!convertido.Valor) return izquierda + "fuera de rango";
-  return izquierda + QString::fromStdU16String(ModeloDelMotor::Formatear(*convertido.Valor)) +
-         " " + simbolo(UnidadConvAux);
+  return izquierda + QString::fromStdU16String(ModeloDelMotor::Formatear(*convertido.Valor)) + " " +
+         simbolo(UnidadConvAux);
 }
