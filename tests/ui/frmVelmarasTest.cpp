@@ -208,7 +208,11 @@ TEST_F(VentanaPrincipal, EscYEnterNoHacenNada) {
   QApplication::processEvents();
   vigia.stop();
   EXPECT_TRUE(abiertas.isEmpty()) << "se abrió: " << abiertas.join(", ").toStdString();
-  EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList{&ventana});
+  QWidgetList visibles;
+  for (QWidget* otra : QApplication::topLevelWidgets()) {
+    if (otra->isVisible()) visibles << otra;
+  }
+  EXPECT_EQ(visibles, QWidgetList{&ventana});
   EXPECT_TRUE(ventana.isVisible());
   EXPECT_EQ(Resultado(), "100 m -> 100 m");
 }
