@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "ModeloDelMotor.h"
 
@@ -18,8 +21,8 @@ inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux
   if (!ModeloDelMotor::EsNumero(texto)) return {};
   const std::optional<double> valor = ModeloDelMotor::Leer(texto);
   if (!valor) return QStringLiteral("Valor fuera de rango");
-  const auto simbolo = [](std::int32_t UnidadAux2) {
-    const std::u16string_view s = UnidadesTranscritas[static_cast<std::size_t>(UnidadAux2)].Simbolo;
+  const auto simbolo = [](std::int32_t CodigoAux) {
+    const std::u16string_view s = UnidadesTranscritas[static_cast<std::size_t>(CodigoAux)].Simbolo;
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
   };
   const QString izquierda = QString::fromStdU16String(ModeloDelMotor::Formatear(*valor)) + " " +
