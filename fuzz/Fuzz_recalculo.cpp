@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The recomputation through the real window, offscreen: a type, two units and a value text as a
-// user would set them; the result line must read what the controls' state gives.
+// user would set them; the result line must read what the test's own model of the engine gives.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +37,7 @@ SelectorQt& Lista(const char* NombreAux) { return *Ventana->findChild<SelectorQt
 
 extern "C" int LLVMFuzzerInitialize(int* ArgcAux, char*** ArgvAux) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("LC_ALL", "C", 1);  // the locale of the expectation's model, read when the window loads
   Aplicacion = new QApplication(*ArgcAux, *ArgvAux);
   Ventana = new velmaras::ui::frmVelmaras;
   Ventana->show();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -11,6 +12,7 @@
 
 #include "Aproximado.h"
 #include "NombreDeFila.h"
+#include "UnidadesTranscritas.h"
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
 
@@ -88,6 +90,29 @@ TEST(Catalogo, UnaUnidadBasePorTipo) {
     EXPECT_EQ(base, bases[tipo.Codigo]) << "tipo " << tipo.Codigo;
   }
 }
+
+// Every row of the catalogue, bit for bit, against the second transcription: a factor mistyped in
+// its last digit is a different double, and the program's row must hold exactly that decimal.
+class FilaDelCatalogo : public ::testing::TestWithParam<UnidadTranscrita> {};
+
+TEST_P(FilaDelCatalogo, IgualALaTranscrita) {
+  const UnidadTranscrita& fila = GetParam();
+  const auto& unidad = velmaras::catalogo::Unidades.at(static_cast<std::size_t>(fila.Codigo));
+  EXPECT_EQ(unidad.Codigo, fila.Codigo);
+  EXPECT_EQ(unidad.Simbolo, fila.Simbolo);
+  EXPECT_EQ(unidad.Tipo, fila.Tipo);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(unidad.Factor), std::bit_cast<std::uint64_t>(fila.Factor))
+      << unidad.Factor << " en lugar de " << fila.Factor;
+  // And as the class gives them to its callers.
+  const clsVelmaras conversor;
+  EXPECT_EQ(clsVelmaras::TextoUnidad(fila.Codigo), fila.Simbolo);
+  EXPECT_EQ(clsVelmaras::TipoUnidad(fila.Codigo), fila.Tipo);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(conversor.Factor(fila.Codigo)),
+            std::bit_cast<std::uint64_t>(fila.Factor));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogo, FilaDelCatalogo, ::testing::ValuesIn(UnidadesTranscritas),
+                         [](const auto& InfoAux) { return std::string(InfoAux.param.Nombre); });
 
 // The factors checked against the definitions they come from: this catches a mistyped digit in
 // the table, since each side is written independently.  Tolerances follow the digits that the

@@ -203,6 +203,18 @@ TEST_F(Textos, TiposDistintosDanTextoVacio) {
   EXPECT_EQ(conversor.TextoValor(u"0.00"), u"100.00 m");
 }
 
+// A pattern may put spaces around the number; the texts drop them, and only them, before the
+// symbol.
+TEST_F(Textos, SinLosEspaciosQueDaElPatron) {
+  ASSERT_EQ(velmaras::numeros::FormatearNumero(100, u" 0 "), u" 100 ");
+  clsVelmaras conversor;
+  conversor.Valor(100);
+  conversor.Unidad(1);
+  EXPECT_EQ(conversor.TextoValor(u" 0 "), u"100 cm");
+  EXPECT_EQ(conversor.TextoValorConv(u" 0 "), u"1 m");
+  EXPECT_EQ(conversor.TextoValorConv(u"' 'x0' '"), u"x1 m");
+}
+
 TEST_F(Textos, ComaDecimalDeLaLocalidad) {
   localidad.Fijar("es_CO.UTF-8");
   clsVelmaras conversor;

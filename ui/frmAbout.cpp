@@ -3,7 +3,8 @@
 
 #include "ui/frmAbout.h"
 
-#include <QIcon>
+#include <QCoreApplication>
+#include <utility>
 
 #include "ui/recursos/velmaras.xpm"
 
@@ -29,15 +30,40 @@ void EtiquetaNegra(QLabel& EtiquetaAux, const QString& TextoAux) {
   ColorDeTexto(EtiquetaAux, ColorLegible(Qt::black, EtiquetaAux.palette(), ContrasteDeTexto));
 }
 
+struct Iconos {
+  QPixmap Imagen;
+  QIcon Icono;
+};
+
+Iconos*& Compartidos() {
+  static Iconos* iconos = nullptr;
+  return iconos;
+}
+
+// One picture for every window and every showing: Qt's pixmap cache keys the icon's scaled copies
+// by the picture, so a picture built afresh at each showing would leave one more copy there each
+// time, until the cache filled.  Released before the application closes its display.
+const Iconos& LosIconos() {
+  Iconos*& iconos = Compartidos();
+  if (iconos == nullptr) {
+    // Built from the XPM compiled in: Qt reads XPM itself, and loading a picture from a file or
+    // a resource would load every image-format plugin at start-up.
+    const QPixmap imagen(velmaras_xpm);
+    iconos = new Iconos{imagen, QIcon(imagen)};
+    qAddPostRoutine([] { delete std::exchange(Compartidos(), nullptr); });
+  }
+  return *iconos;
+}
+
 }  // namespace
 
-// Built from the XPM compiled in: Qt reads XPM itself, and loading a picture from a file or a
-// resource would load every image-format plugin at start-up.
-QPixmap IconoDelPrograma() { return QPixmap(velmaras_xpm); }
+const QPixmap& IconoDelPrograma() { return LosIconos().Imagen; }
+
+const QIcon& IconoDeVentana() { return LosIconos().Icono; }
 
 frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   setWindowTitle("Acerca de velmaras metricas");
-  setWindowIcon(QIcon(IconoDelPrograma()));
+  setWindowIcon(IconoDeVentana());
 
   // Created in the window's order; the button comes first in the tab order, so it has the focus.
   picIcon.setParent(this);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,8 +15,10 @@
 
 namespace velmaras::ui {
 
-// The program's icon, 32 by 32 pixels in 16 colours; the windows' icon too.
-[[nodiscard]] QPixmap IconoDelPrograma();
+// The program's icon, 32 by 32 pixels in 16 colours, and the same as the windows' icon; each is
+// built once and released with the application.
+[[nodiscard]] const QPixmap& IconoDelPrograma();
+[[nodiscard]] const QIcon& IconoDeVentana();
 
 // The credits window: name, version, credit text and notice beside the icon, and one button,
 // "Aceptar", that Enter and Esc click too.  Shown modally with exec(); it holds no data, so it is

@@ -3,7 +3,6 @@
 
 #include "ui/frmVelmaras.h"
 
-#include <QIcon>
 #include <utility>
 
 #include "catalogue/Catalogo.h"
@@ -52,7 +51,7 @@ void frmVelmaras::AlBordeDelEvento(Manejador ManejadorAux) {
 
 frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   setWindowTitle("Velmaras metricas");
-  setWindowIcon(QIcon(IconoDelPrograma()));
+  setWindowIcon(IconoDeVentana());
 
   // Created in tab order; labels take no focus, so the focus starts in cboTipos.
   Label1.setParent(this);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "ui/SondaDeArranque.h"
 #include "ui/TraduccionesDeQt.h"
 #include "ui/frmVelmaras.h"
 
@@ -31,7 +30,6 @@ int main(int argc, char** argv) {
   velmaras::ui::CargarTraduccionesDeQt(aplicacion);
   QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");  // its menu entry, on Wayland
   velmaras::ui::frmVelmaras ventana;
-  velmaras::ui::SondaDeArranque sonda(ventana);
   ventana.show();
   return QApplication::exec();
 }

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 # SPDX-License-Identifier: MIT
 # The program on Wayland, natively (Qt's wayland platform, Debian's qt6-wayland), inside a
-# headless weston of its own: it must start and paint its window (the start-up probe prints the
-# window's size), and the GUI tests of what a user sees (the result label, the colours, the
+# headless weston of its own: its main window must start and paint (the start-up probe of bench/
+# prints the window's size once painted), and the GUI tests of what a user sees (the result label, the colours, the
 # Spanish texts) must pass there too.  Those that send input are left out: the headless backend
 # has no seat, and Qt's test events need one.
-#   tests/ui/EnWayland.sh PROGRAM GUI_TESTS
+#   tests/ui/EnWayland.sh START_UP_PROBE GUI_TESTS
 set -euo pipefail
 programa=$1
 pruebas=$2
@@ -40,7 +40,7 @@ if [ ! -S "$carpeta/$socket" ]; then
 fi
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
-tamano=$(VELMARAS_SALIR_AL_PINTAR=1 timeout 30 "$programa")
+tamano=$(timeout 30 "$programa")
 if [[ ! $tamano =~ ^[0-9]+x[0-9]+$ ]]; then
   echo "el programa no pintó su ventana en Wayland: '$tamano'" >&2
   exit 1

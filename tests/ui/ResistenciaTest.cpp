@@ -2,22 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 // A long random session on the real window: whatever is typed, pasted or chosen, the result line
-// always reads what the controls' state says it must, and the program stays up.
+// always reads what the test's own model of the engine says it must, and the program stays up.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <QWheelEvent>
-#include <array>
 #include <cstdint>
-#include <random>
 
+#include "LocalidadFijada.h"
 #include "ResultadoEsperado.h"
+#include "SesionAleatoria.h"
 #include "ui/SelectorQt.h"
 #include "ui/frmVelmaras.h"
 
@@ -26,184 +20,34 @@ namespace {
 using velmaras::ui::frmVelmaras;
 using velmaras::ui::SelectorQt;
 
-// Single characters besides digits, and pasted texts, taken from the fuzzers' dictionary.
-const std::array<QString, 17> Caracteres{".",
-                                         ",",
-                                         "-",
-                                         "+",
-                                         "e",
-                                         "E",
-                                         " ",
-                                         "x",
-                                         "a",
-                                         QString(QChar(0x2212)),
-                                         QString(QChar(0x00A0)),
-                                         QString(QChar(0x0660)),
-                                         QString(QChar(0x0665)),
-                                         QString(QChar(0x221E)),
-                                         "'",
-                                         "\t",
-                                         QString(QChar(0x00BA))};
-const std::array<QString, 14> Pegados{"1,5",     "1.5",
-                                      "1.234,5", "1,234.5",
-                                      "1e308",   "1E400",
-                                      "-1e-400", "inf",
-                                      "nan",     "0x1A",
-                                      " 100 ",   "99999999999999999999",
-                                      "+-5",     "\u0661\u0662\u0663"};
-
-class Sesion {
- public:
-  explicit Sesion(std::uint32_t SemillaAux) : azar_(SemillaAux) { ventana_.show(); }
-
-  void UnaAccion() {
-    switch (Entre(0, 99) / 10) {
-      case 0:
-        Elegir(Hallar<SelectorQt>("cboTipos"));
-        break;
-      case 1:
-        Elegir(Hallar<SelectorQt>("cboVelmaras(0)"));
-        break;
-      case 2:
-        Elegir(Hallar<SelectorQt>("cboVelmaras(1)"));
-        break;
-      case 3:
-      case 4:
-      case 5:
-        Escribir();
-        break;
-      case 6:
-      case 7:
-        Borrar();
-        break;
-      case 8:
-        Pegar();
-        break;
-      default:
-        if (Entre(0, 19) == 0)
-          AbrirYCerrarCreditos();
-        else
-          Escribir();
-    }
+// The label must read what the test's model gives for the controls' state, and both unit lists
+// keep a selection.
+::testing::AssertionResult Coherente(SesionAleatoria& SesionAux) {
+  frmVelmaras& ventana = SesionAux.Ventana();
+  const SelectorQt& origen = *ventana.findChild<SelectorQt*>("cboVelmaras(0)");
+  const SelectorQt& destino = *ventana.findChild<SelectorQt*>("cboVelmaras(1)");
+  if (origen.IndiceSeleccionado() < 0 || destino.IndiceSeleccionado() < 0) {
+    return ::testing::AssertionFailure() << "una lista de unidades quedó sin selección";
   }
-
-  // The label must read what the controls' state gives, and both unit lists keep a selection.
-  ::testing::AssertionResult Coherente() {
-    const SelectorQt& origen = Hallar<SelectorQt>("cboVelmaras(0)");
-    const SelectorQt& destino = Hallar<SelectorQt>("cboVelmaras(1)");
-    if (origen.IndiceSeleccionado() < 0 || destino.IndiceSeleccionado() < 0) {
-      return ::testing::AssertionFailure() << "una lista de unidades quedó sin selección";
-    }
-    const QString texto = Hallar<QLineEdit>("Text1").text();
-    const QString esperado = ResultadoEsperado(texto, origen.Etiqueta(origen.IndiceSeleccionado()),
-                                               destino.Etiqueta(destino.IndiceSeleccionado()));
-    const QString mostrado = Hallar<QLabel>("Label1").text();
-    if (mostrado == esperado) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "texto \"" << texto.toStdString() << "\": se ve \"" << mostrado.toStdString()
-           << "\", se esperaba \"" << esperado.toStdString() << "\"";
-  }
-
- private:
-  template <typename Control>
-  Control& Hallar(const char* NombreAux) {
-    return *ventana_.findChild<Control*>(NombreAux);
-  }
-
-  int Entre(int DesdeAux, int HastaAux) {
-    return std::uniform_int_distribution<int>(DesdeAux, HastaAux)(azar_);
-  }
-
-  void Elegir(SelectorQt& ComboAux) {
-    constexpr std::array<Qt::Key, 6> teclas{Qt::Key_Down, Qt::Key_Up,     Qt::Key_Home,
-                                            Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
-    switch (Entre(0, 3)) {
-      case 0:
-        QTest::keyClick(&ComboAux, teclas[static_cast<std::size_t>(Entre(0, 5))]);
-        break;
-      case 1: {
-        QWheelEvent rueda(QPointF(5, 5), ComboAux.mapToGlobal(QPointF(5, 5)), QPoint(),
-                          QPoint(0, Entre(0, 1) == 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&ComboAux, &rueda);
-        break;
-      }
-      case 2:
-        QTest::keyClicks(&ComboAux, QString(QChar(u'a' + Entre(0, 25))));  // type-ahead
-        break;
-      default:
-        ComboAux.Seleccionar(Entre(0, ComboAux.count() - 1));
-    }
-  }
-
-  // Mostly digits, so that the text is a number often enough to convert.
-  void Escribir() {
-    QLineEdit& texto = Hallar<QLineEdit>("Text1");
-    if (texto.text().size() > 30) return Borrar();
-    const QString caracter =
-        Entre(0, 9) < 8 ? QString(QChar(u'0' + Entre(0, 9)))
-                        : Caracteres[static_cast<std::size_t>(Entre(0, Caracteres.size() - 1))];
-    QTest::sendKeyEvent(QTest::Click, &texto, Qt::Key_unknown, caracter, Qt::NoModifier);
-  }
-
-  void Borrar() {
-    QLineEdit& texto = Hallar<QLineEdit>("Text1");
-    switch (Entre(0, 4)) {
-      case 0:
-        QTest::keyClick(&texto, Qt::Key_Backspace);
-        break;
-      case 1:
-        QTest::keyClick(&texto, Qt::Key_Home);
-        QTest::keyClick(&texto, Qt::Key_Delete);
-        break;
-      case 2:
-        QTest::keyClick(&texto, Qt::Key_Z, Qt::ControlModifier);  // undo
-        break;
-      case 3:
-        QTest::keyClick(&texto, Qt::Key_End);
-        QTest::keyClick(&texto, Qt::Key_Left, Qt::ShiftModifier);
-        QTest::keyClick(&texto, Qt::Key_Delete);
-        break;
-      default:  // everything, and a digit in its place
-        QTest::keyClick(&texto, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&texto, Qt::Key_Backspace);
-        QTest::keyClick(&texto, Qt::Key_7);
-    }
-  }
-
-  void Pegar() {
-    QGuiApplication::clipboard()->setText(
-        Pegados[static_cast<std::size_t>(Entre(0, Pegados.size() - 1))]);
-    QTest::keyClick(&Hallar<QLineEdit>("Text1"), Qt::Key_V, Qt::ControlModifier);
-  }
-
-  void AbrirYCerrarCreditos() {
-    const int forma = Entre(0, 2);
-    QTimer::singleShot(0, [forma] {
-      QWidget* acerca = QApplication::activeModalWidget();
-      if (acerca == nullptr) return;
-      if (forma == 0)
-        QTest::keyClick(acerca, Qt::Key_Escape);
-      else if (forma == 1)
-        QTest::keyClick(acerca, Qt::Key_Return);
-      else
-        acerca->close();
-    });
-    QTest::mouseClick(&Hallar<QPushButton>("Command1"), Qt::LeftButton);
-  }
-
-  std::mt19937 azar_;
-  frmVelmaras ventana_;
-};
+  const QString texto = ventana.findChild<QLineEdit*>("Text1")->text();
+  const QString esperado = ResultadoEsperado(texto, origen.Etiqueta(origen.IndiceSeleccionado()),
+                                             destino.Etiqueta(destino.IndiceSeleccionado()));
+  const QString mostrado = ventana.findChild<QLabel*>("Label1")->text();
+  if (mostrado == esperado) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "texto \"" << texto.toStdString() << "\": se ve \"" << mostrado.toStdString()
+         << "\", se esperaba \"" << esperado.toStdString() << "\"";
+}
 
 class Resistencia : public ::testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(Resistencia, CienMilAccionesSinResultadoErroneo) {
-  Sesion sesion(GetParam());
-  ASSERT_TRUE(sesion.Coherente()) << "al empezar";
+  const LocalidadFijada localidad("C");  // the model's locale, set before the window reads it
+  SesionAleatoria sesion(GetParam());
+  ASSERT_TRUE(Coherente(sesion)) << "al empezar";
   for (int accion = 1; accion <= 100000; ++accion) {
     sesion.UnaAccion();
-    ASSERT_TRUE(sesion.Coherente()) << "tras la acción " << accion;
+    ASSERT_TRUE(Coherente(sesion)) << "tras la acción " << accion;
   }
 }
 

@@ -4,40 +4,33 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
-#include "conversion/clsVelmaras.h"
-#include "platform/ServiciosNumericos.h"
-#include "ui/MensajesDeError.h"
-#include "ui/TextoQt.h"
+#include "ModeloDelMotor.h"
 
-// What the result line must read for a value text and two unit codes, worked out apart from the
-// window's own event handling, with the exchange rates the window sets at start-up.
+// What the result line must read, in the C locale, for a value text and two unit codes of the
+// catalogue: worked out by the test's own model of the engine, sharing no number service, no
+// conversion and no text with the window.
 inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux,
                                  std::int32_t UnidadConvAux) {
-  using velmaras::clsVelmaras;
-  using velmaras::ErrorVelmaras;
-  namespace numeros = velmaras::numeros;
-  const std::u16string texto = velmaras::ui::AU16(TextoAux);
-  if (!numeros::EsNumero(texto)) return {};
-  double valor = 0;
-  try {
-    valor = numeros::ConvertirTexto(texto);
-  } catch (const ErrorVelmaras&) {
-    return QStringLiteral("Valor fuera de rango");
-  }
-  clsVelmaras conversor;
-  conversor.Factor(85, 3300);
-  conversor.Factor(84, 2850);
-  const QString izquierda = velmaras::ui::AQString(numeros::FormatearNumero(valor)) + " " +
-                            velmaras::ui::AQString(clsVelmaras::TextoUnidad(UnidadAux)) + " -> ";
-  try {
-    const velmaras::ValorConvertido convertido =
-        conversor.Conversion(valor, UnidadAux, UnidadConvAux);
-    if (!convertido) return izquierda;
-    return izquierda + velmaras::ui::AQString(numeros::FormatearNumero(*convertido)) + " " +
-           velmaras::ui::AQString(clsVelmaras::TextoUnidad(UnidadConvAux));
-  } catch (const ErrorVelmaras& error) {
-    return izquierda + velmaras::ui::MensajeDeConversion(error.Tipo());
-  }
+  const std::u16string texto = TextoAux.toStdU16String();
+  if (!ModeloDelMotor::EsNumero(texto)) return {};
+  const std::optional<double> valor = ModeloDelMotor::Leer(texto);
+  if (!valor) return QStringLiteral("Valor fuera de rango");
+  const auto simbolo = [](std::int32_t CodigoAux) {
+    const std::u16string_view s = UnidadesTranscritas[static_cast<std::size_t>(CodigoAux)].Simbolo;
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+  };
+  const QString izquierda = QString::fromStdU16String(ModeloDelMotor::Formatear(*valor)) + " " +
+                            simbolo(UnidadAux) + " -> ";
+  const ModeloDelMotor::Convertido convertido =
+      ModeloDelMotor::Convertir(*valor, UnidadAux, UnidadConvAux);
+  if (!convertido.MismoTipo) return izquierda;
+  if (!convertido.Valor) return izquierda + "fuera de rango";
+  return izquierda + QString::fromStdU16String(ModeloDelMotor::Formatear(*convertido.Valor)) + " " +
+         simbolo(UnidadConvAux);
 }

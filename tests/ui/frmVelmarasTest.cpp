@@ -190,14 +190,29 @@ TEST_F(VentanaPrincipal, TrasUnErrorSigueFuncionando) {
   EXPECT_EQ(Destino().currentText(), "m^3");
 }
 
-// Neither Esc nor Enter does anything in the main window: no button is default or cancel.
+// Neither Esc nor Enter does anything in the main window: no button is default or cancel.  A
+// window that either opened would run its own event loop, where this timer finds it.
 TEST_F(VentanaPrincipal, EscYEnterNoHacenNada) {
-  QTimer::singleShot(0, [] {
-    if (QApplication::activeModalWidget() != nullptr) QApplication::activeModalWidget()->close();
+  QStringList abiertas;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      abiertas << modal->windowTitle();
+      modal->close();
+    }
   });
+  vigia.start(0);
   QTest::keyClick(&Valor(), Qt::Key_Return);
+  QTest::keyClick(&Valor(), Qt::Key_Enter);
   QTest::keyClick(&ventana, Qt::Key_Escape);
   QApplication::processEvents();
+  vigia.stop();
+  EXPECT_TRUE(abiertas.isEmpty()) << "se abrió: " << abiertas.join(", ").toStdString();
+  QWidgetList visibles;
+  for (QWidget* otra : QApplication::topLevelWidgets()) {
+    if (otra->isVisible()) visibles << otra;
+  }
+  EXPECT_EQ(visibles, QWidgetList{&ventana});
   EXPECT_TRUE(ventana.isVisible());
   EXPECT_EQ(Resultado(), "100 m -> 100 m");
 }
@@ -238,8 +253,15 @@ TEST_P(Creditos, AbreModalYCierra) {
       EXPECT_EQ(acerca->focusWidget(), acerca->findChild<QPushButton*>("cmdOK"));
       const QRect zona = acerca->screen()->availableGeometry();
       EXPECT_LE((acerca->geometry().center() - zona.center()).manhattanLength(), 2);
-      // A click on the main window meanwhile reaches nothing.
+      // Meanwhile the main window takes no input: a click on the type list would open it, and
+      // Home would choose its first type.
       QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {}, Tipos().geometry().center());
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "la lista de tipos se abrió";
+      if (QApplication::activePopupWidget() != nullptr) Tipos().hidePopup();
+      Tipos().setFocus();
+      QTest::keyClick(ventana.windowHandle(), Qt::Key_Home);
+      EXPECT_EQ(Tipos().currentText(), "Moneda");
+      EXPECT_EQ(Resultado(), antes);
       acerca->move(0, 0);  // the next showing must be centred again
       GetParam().Cerrar(*acerca);
     });
@@ -287,6 +309,20 @@ TEST(VentanaDeCreditos, Contenido) {
   EXPECT_EQ(imagen.pixelColor(x, gris->y()), QColor(128, 128, 128));
   EXPECT_EQ(imagen.pixelColor(x, gris->y() + 1), QColor(Qt::white));
   EXPECT_EQ(imagen.pixelColor(x, gris->y() + 2), QColor(Qt::white));
+}
+
+// Every showing takes the same picture and icon, built once: one built afresh at each showing
+// would leave a copy more in Qt's pixmap cache each time.
+TEST(VentanaDeCreditos, CadaMuestraUsaLaMismaImagen) {
+  const frmVelmaras principal;
+  const frmAbout primera;
+  const frmAbout segunda;
+  const auto imagen = [](const frmAbout& AcercaAux) {
+    return AcercaAux.findChild<QLabel*>("picIcon")->pixmap().cacheKey();
+  };
+  EXPECT_EQ(imagen(primera), imagen(segunda));
+  EXPECT_EQ(primera.windowIcon().cacheKey(), segunda.windowIcon().cacheKey());
+  EXPECT_EQ(primera.windowIcon().cacheKey(), principal.windowIcon().cacheKey());
 }
 
 }  // namespace

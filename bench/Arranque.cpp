@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+// The program's start-up, timed by scripts/bench: the main window of velmaras-metricas, started
+// as the program starts it, that writes its size in pixels ("ANCHOxALTO") on standard output once
+// its first paint is done and leaves at once.  The process then lasts as long as the start-up,
+// without the teardown.
+#include <QApplication>
+#include <QEvent>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/TraduccionesDeQt.h"
+#include "ui/frmVelmaras.h"
+
+namespace {
+
+class SondaDeArranque : public QObject {
+ protected:
+  bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override {
+    if (EventoAux->type() == QEvent::Paint) {
+      const QSize tamano = static_cast<QWidget*>(ObjetoAux)->size();
+      ObjetoAux->removeEventFilter(this);
+      // Queued, so that the paint of the children and the flush finish first.
+      QMetaObject::invokeMethod(
+          qApp,
+          [tamano] {
+            std::printf("%dx%d\n", tamano.width(), tamano.height());
+            std::fflush(stdout);
+            std::_Exit(0);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication aplicacion(argc, argv);
+  velmaras::ui::CargarTraduccionesDeQt(aplicacion);
+  QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");
+  velmaras::ui::frmVelmaras ventana;
+  SondaDeArranque sonda;
+  ventana.installEventFilter(&sonda);
+  ventana.show();
+  return QApplication::exec();
+}

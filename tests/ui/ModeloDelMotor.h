@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <locale.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iomanip>
+#include <locale>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "UnidadesTranscritas.h"
+
+// A second, small engine for the C locale, written apart from the program's: its own number
+// grammar, reading and general form, the factors of the second transcription of the catalogue
+// with the exchange rates the main window sets at start-up, and the four temperature formulas.
+// The stress test holds the window's result line against it, so that a fault in the program's
+// number services or conversion shows as a difference.
+namespace ModeloDelMotor {
+
+// Spaces (U+0020 only) around; a sign; digits with at most one point, one digit at least; an
+// exponent mark with an optional sign and its digits.  No grouping in the C locale.
+inline bool EsNumero(std::u16string_view TextoAux) {
+  const auto inicio = TextoAux.find_first_not_of(u' ');
+  if (inicio == std::u16string_view::npos) return false;
+  const std::u16string_view t =
+      TextoAux.substr(inicio, TextoAux.find_last_not_of(u' ') - inicio + 1);
+  std::size_t i = 0;
+  const auto cifras = [&] {
+    const std::size_t desde = i;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
+    return i - desde;
+  };
+  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+  std::size_t mantisa = cifras();
+  if (i < t.size() && t[i] == u'.') {
+    ++i;
+    mantisa += cifras();
+  }
+  if (mantisa == 0) return false;
+  if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    if (cifras() == 0) return false;
+  }
+  return i == t.size();
+}
+
+// The double nearest to a text that EsNumero accepts, by the C library in the C locale; none
+// when it lies beyond the range of a double.
+inline std::optional<double> Leer(std::u16string_view TextoAux) {
+  const std::string texto(TextoAux.begin(), TextoAux.end());  // ASCII, as EsNumero admits
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  errno = 0;
+  const double valor = strtod_l(texto.c_str(), nullptr, c);
+  if (errno == ERANGE && std::isinf(valor)) return std::nullopt;
+  return valor;
+}
+
+// %.15G in the C locale, and 0 without a sign.
+inline std::u16string Formatear(double ValorAux) {
+  std::ostringstream salida;
+  salida.imbue(std::locale::classic());
+  salida << std::uppercase << std::setprecision(15) << (ValorAux == 0 ? 0.0 : ValorAux);
+  const std::string texto = salida.str();
+  return {texto.begin(), texto.end()};
+}
+
+inline double FactorDe(std::int32_t UnidadAux) {
+  if (UnidadAux == 84) return 2850;
+  if (UnidadAux == 85) return 3300;
+  return UnidadesTranscritas[static_cast<std::size_t>(UnidadAux)].Factor;
+}
+
+// The table of formulas, each pair its own as written: going through Celsius would round
+// differently.  Rows are the source unit, 74 to 77, columns the target.
+inline double Temperatura(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
+  const double v = ValorAux;
+  const double formulas[4][4] = {
+      {v, (v * 1.8) + 32, v + 273.15, ((v * 1.8) + 32) + 459.67},
+      {(v - 32) / 1.8, v, ((v - 32) / 1.8) + 273.15, v + 459.67},
+      {v - 273.15, ((v - 273.15) * 1.8) + 32, v, (((v - 273.15) * 1.8) + 32) + 459.67},
+      {((v - 459.67) - 32) / 1.8, v - 459.67, (((v - 459.67) - 32) / 1.8) + 273.15, v},
+  };
+  return formulas[DeAux - 74][AAux - 74];
+}
+
+struct Convertido {
+  bool MismoTipo;
+  std::optional<double> Valor;  // none: beyond the range of a double
+};
+
+// Units of the catalogue only, 0 to 85, as the window's lists hold.
+inline Convertido Convertir(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
+  const std::int32_t tipo = UnidadesTranscritas[static_cast<std::size_t>(DeAux)].Tipo;
+  if (tipo != UnidadesTranscritas[static_cast<std::size_t>(AAux)].Tipo) return {false, {}};
+  const double valor = tipo == 10 ? Temperatura(ValorAux, DeAux, AAux)
+                                  : (FactorDe(DeAux) * ValorAux) / FactorDe(AAux);
+  if (!std::isfinite(valor)) return {true, std::nullopt};
+  return {true, valor};
+}
+
+}  // namespace ModeloDelMotor
