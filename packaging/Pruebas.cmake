@@ -101,6 +101,12 @@ if(NOT VELMARAS_SANITIZE)
                    ${PROJECT_VERSION})
   set_tests_properties(velmaras.PaginaDeManual PROPERTIES FIXTURES_REQUIRED velmaras_prefijo)
 
+  # The program is compiled with the fortified libc calls of a hardened build.
+  add_test(NAME velmaras.Fortificado
+           COMMAND ${CMAKE_COMMAND} -E echo
+                   "$<TARGET_PROPERTY:velmaras-metricas,COMPILE_DEFINITIONS>")
+  set_tests_properties(velmaras.Fortificado PROPERTIES
+                       PASS_REGULAR_EXPRESSION "(^|[^A-Z_])_FORTIFY_SOURCE=2([^0-9]|$)")
   add_test(NAME velmaras.PaqueteDeb
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaqueteDeb.sh
                    ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}/CPackConfig.cmake

@@ -73,8 +73,10 @@ else
 fi
 ejecutable=$raiz/usr/bin/$binario
 [ -x "$ejecutable" ] || falla "falta el programa usr/bin/$binario"
-# The hardening of a Debian build; control flow protection is not among its flags.
-hardening-check --nocfprotection "$ejecutable" || falla "usr/bin/$binario sin endurecer"
+# The hardening of a Debian build; control flow protection is not among its flags.  Fortified
+# calls are left to velmaras.Fortificado: the program makes no libc call whose size only the run
+# knows, so _FORTIFY_SOURCE leaves nothing in it for hardening-check to find.
+hardening-check --nocfprotection --nofortify "$ejecutable" || falla "usr/bin/$binario sin endurecer"
 secciones=$(readelf -SW "$ejecutable")
 for seccion in .symtab .comment .debug_info; do
   [[ "$secciones" != *" $seccion "* ]] || falla "usr/bin/$binario lleva $seccion"
