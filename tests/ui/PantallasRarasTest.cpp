@@ -3,8 +3,7 @@
 
 // The windows on a screen smaller than they are.  The suite runs in a process of its own, on the
 // offscreen screen that tests/CMakeLists.txt describes; elsewhere it is skipped.  (Without any
-// screen Qt refuses to create a window at all: the program's start stops before, see
-// tests/arranque/.)
+// screen Qt refuses to create a window at all: the program stops before, see ArranqueTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
