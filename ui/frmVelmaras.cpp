@@ -37,6 +37,27 @@ constexpr std::array<const char*, 2> DescripcionesDeUnidad{
     "Unidad a la que se convierte el dato",
 };
 
+// The number of a right-to-left locale carries a mark of that direction (ar: U+061C before the
+// minus), which would lay the line out from right to left in this left-to-right window and turn
+// the number around ("3-", "1E07-").  Such a line is shown under a left-to-right override: its
+// characters in the order written, each number as the locale writes it.
+QString DeIzquierdaADerecha(const QString& TextoAux) {
+  for (const char32_t caracter : TextoAux.toUcs4()) {
+    switch (QChar::direction(caracter)) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+        return QChar(0x202D) + TextoAux + QChar(0x202C);
+      default:
+        break;
+    }
+  }
+  return TextoAux;
+}
+
 }  // namespace
 
 // No error may leave an event handler into Qt: it is shown on the label and the program goes on.
@@ -174,7 +195,7 @@ void frmVelmaras::Recalcular() {
 }
 
 void frmVelmaras::Mostrar(const QString& TextoAux) {
-  Label1.setText(TextoAux);
+  Label1.setText(DeIzquierdaADerecha(TextoAux));
   if (AlMostrarResultado) AlMostrarResultado(TextoAux);
 }
 
