@@ -8,6 +8,7 @@
 
 #include "platform/ServiciosNumericos.h"
 #include "ui/Controles.h"
+#include "ui/DeIzquierdaADerecha.h"
 #include "ui/MensajesDeError.h"
 #include "ui/TextoQt.h"
 #include "ui/frmAbout.h"
@@ -36,27 +37,6 @@ constexpr std::array<const char*, 2> DescripcionesDeUnidad{
     "Unidad en la que está escrito el dato",
     "Unidad a la que se convierte el dato",
 };
-
-// The number of a right-to-left locale carries a mark of that direction (ar: U+061C before the
-// minus), which would lay the line out from right to left in this left-to-right window and turn
-// the number around ("3-", "1E07-").  Such a line is shown under a left-to-right override: its
-// characters in the order written, each number as the locale writes it.
-QString DeIzquierdaADerecha(const QString& TextoAux) {
-  for (const char32_t caracter : TextoAux.toUcs4()) {
-    switch (QChar::direction(caracter)) {
-      case QChar::DirR:
-      case QChar::DirAL:
-      case QChar::DirAN:
-      case QChar::DirRLE:
-      case QChar::DirRLO:
-      case QChar::DirRLI:
-        return QChar(0x202D) + TextoAux + QChar(0x202C);
-      default:
-        break;
-    }
-  }
-  return TextoAux;
-}
 
 }  // namespace
 
@@ -195,7 +175,7 @@ void frmVelmaras::Recalcular() {
 }
 
 void frmVelmaras::Mostrar(const QString& TextoAux) {
-  Label1.setText(DeIzquierdaADerecha(TextoAux));
+  Label1.setText(DeIzquierdaADerecha(TextoAux));  // left to right in every locale
   if (AlMostrarResultado) AlMostrarResultado(TextoAux);
 }
 

@@ -8,13 +8,13 @@
 
 #include "conversion/clsVelmaras.h"
 #include "platform/ServiciosNumericos.h"
+#include "ui/DeIzquierdaADerecha.h"
 #include "ui/MensajesDeError.h"
 #include "ui/TextoQt.h"
 
-// What the result line must read for a value text and two unit codes, worked out apart from the
-// window's own event handling, with the exchange rates the window sets at start-up.
-inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux,
-                                 std::int32_t UnidadConvAux) {
+// The line's characters, before the window puts it in left-to-right order.
+inline QString LineaEsperada(const QString& TextoAux, std::int32_t UnidadAux,
+                             std::int32_t UnidadConvAux) {
   using velmaras::clsVelmaras;
   using velmaras::ErrorVelmaras;
   namespace numeros = velmaras::numeros;
@@ -40,4 +40,11 @@ inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux
   } catch (const ErrorVelmaras& error) {
     return izquierda + velmaras::ui::MensajeDeConversion(error.Tipo());
   }
+}
+
+// What the result line must read for a value text and two unit codes, worked out apart from the
+// window's own event handling, with the exchange rates the window sets at start-up.
+inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux,
+                                 std::int32_t UnidadConvAux) {
+  return velmaras::ui::DeIzquierdaADerecha(LineaEsperada(TextoAux, UnidadAux, UnidadConvAux));
 }
