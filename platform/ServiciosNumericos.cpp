@@ -175,8 +175,9 @@ bool MantisaNula(const icu::UnicodeString& TextoAux) {
 // marks) and NUL have no visible form, so they are no part of the number either.  The prepended
 // concatenation marks (U+0600...) are format characters with a glyph: they stay.
 bool Invisible(UChar32 CaracterAux) {
-  return CaracterAux == 0 || (u_charType(CaracterAux) == U_FORMAT_CHAR &&
-                              !u_hasBinaryProperty(CaracterAux, UCHAR_PREPENDED_CONCATENATION_MARK));
+  return CaracterAux == 0 ||
+         (u_charType(CaracterAux) == U_FORMAT_CHAR &&
+          !u_hasBinaryProperty(CaracterAux, UCHAR_PREPENDED_CONCATENATION_MARK));
 }
 
 // The text less its invisible characters; a text without any, the usual one, is not copied.

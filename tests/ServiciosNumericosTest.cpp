@@ -271,7 +271,7 @@ const FilaLectura NumerosLeidos[] = {
     {"C_espacio_de_ancho_cero_detras", "C", u"5\u200B", 5.0},
     {"C_marca_de_orden_delante", "C", u"\uFEFF5", 5.0},
     {"C_marca_derecha_a_izquierda_detras", "C", u"5\u200F", 5.0},
-    {"C_nulo_delante", "C", std::u16string(u"\0" u"5", 2), 5.0},
+    {"C_nulo_delante", "C", std::u16string(1, u'\0') + u"5", 5.0},
     {"C_etiqueta_suplementaria_detras", "C", u"5\U000E0001", 5.0},
     {"es_CO_invisibles_entre_cifras", "es_CO", u" -1\u200B,\u20605 ", -1.5},
     {"ar_EG_menos_sin_su_marca", "ar_EG", u"-3", -3.0},
@@ -325,7 +325,7 @@ const FilaTexto NoNumeros[] = {
     {"C_exponente_sin_cifras", "C", u"1e"},
     {"C_exponente_sin_mantisa", "C", u"e5"},
     {"C_exponente_con_dos_signos", "C", u"1e+-5"},
-    {"C_solo_invisibles", "C", std::u16string(u"\u200B\0\uFEFF", 3)},
+    {"C_solo_invisibles", "C", u"\u200B" + std::u16string(1, u'\0') + u"\uFEFF"},
     // A prepended concatenation mark is a format character with a glyph of its own.
     {"C_marca_de_numero_arabe", "C", u"\u06005"},
 };

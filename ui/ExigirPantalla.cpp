@@ -48,14 +48,16 @@ QString Falta(const Intento& IntentoAux) {
   }
   if (plataforma == QLatin1String("xcb")) {
     const QString pantalla = Variable("DISPLAY");
-    if (pantalla.isEmpty()) return QString::fromUtf8("no hay sesión X11 (DISPLAY no está definida)");
+    if (pantalla.isEmpty()) {
+      return QString::fromUtf8("no hay sesión X11 (DISPLAY no está definida)");
+    }
     return QString::fromUtf8("no responde ningún servidor X en DISPLAY=%1").arg(pantalla);
   }
   if (wayland) {
     const QString compositor = Variable("WAYLAND_DISPLAY");
     if (compositor.isEmpty()) {
-      return QString::fromUtf8("no responde ningún compositor Wayland (WAYLAND_DISPLAY no está "
-                               "definida)");
+      return QString::fromUtf8(
+          "no responde ningún compositor Wayland (WAYLAND_DISPLAY no está definida)");
     }
     return QString::fromUtf8("no responde ningún compositor Wayland en WAYLAND_DISPLAY=%1")
         .arg(compositor);
@@ -74,8 +76,9 @@ std::vector<Intento> Pedidos() {
 }
 
 [[noreturn]] void Terminar(const QString& FaltaAux) {
-  const QByteArray linea =
-      QString::fromUtf8("velmaras-metricas no puede abrir su ventana: %1.\n").arg(FaltaAux).toUtf8();
+  const QByteArray linea = QString::fromUtf8("velmaras-metricas no puede abrir su ventana: %1.\n")
+                               .arg(FaltaAux)
+                               .toUtf8();
   const Arranque& estado = Estado();
   const int salida = estado.ErrorReal >= 0 ? estado.ErrorReal : STDERR_FILENO;
   const ssize_t escritos = ::write(salida, linea.constData(), static_cast<size_t>(linea.size()));
@@ -128,11 +131,13 @@ void Soltar() {
   estado.Retenido = nullptr;
 }
 
-// Run by the QApplication's constructor once the platform plugin has started.
+// Run by the QApplication's constructor, among its pre-routines, once the platform plugin has
+// started; were it ever run before, the platform would have no name yet and no check is made.
 void ComprobarPantallas() {
   const QString plataforma = QGuiApplication::platformName();
   if (!plataforma.isEmpty() && QGuiApplication::screens().isEmpty()) {
-    Terminar(QString::fromUtf8("la plataforma gráfica «%1» no tiene ninguna pantalla").arg(plataforma));
+    Terminar(
+        QString::fromUtf8("la plataforma gráfica «%1» no tiene ninguna pantalla").arg(plataforma));
   }
   Soltar();
 }

@@ -68,7 +68,8 @@ void VentanaFija::AplicarBotones() {
 // The client area is centred: before the first showing the window manager's frame is unknown.
 // On a screen smaller than the window the corner stays inside the available area, and the
 // position is the frame's (move), so that the title bar stays within reach.  Without any screen
-// the window stays where it is.
+// nothing is placed (Qt then refuses to create the window; the program's start ends before that,
+// in ExigirPantalla).
 void VentanaFija::Centrar() {
   const QScreen* pantalla = screen();
   if (pantalla == nullptr) return;

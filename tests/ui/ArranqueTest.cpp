@@ -30,7 +30,8 @@ class Arranque : public ::testing::TestWithParam<Entorno> {};
 
 TEST_P(Arranque, UnaLineaYCodigoUno) {
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+  for (const char* variable :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
     entorno.remove(variable);
   }
   for (const auto& [variable, valor] : GetParam().Variables) entorno.insert(variable, valor);
@@ -59,23 +60,24 @@ TEST_P(Arranque, UnaLineaYCodigoUno) {
 
 INSTANTIATE_TEST_SUITE_P(
     SinPantalla, Arranque,
-    ::testing::Values(
-        Entorno{"sin_DISPLAY", {}, QString::fromUtf8("DISPLAY no está definida")},
-        Entorno{"DISPLAY_sin_servidor", {{"DISPLAY", ":127"}}, "DISPLAY=:127"},
-        Entorno{"DISPLAY_sin_sentido", {{"DISPLAY", "no:es:una:pantalla"}},
-                "DISPLAY=no:es:una:pantalla"},
-        // Named whether Qt has its Wayland plugin (qt6-wayland) or not.
-        Entorno{"WAYLAND_DISPLAY_sin_compositor",
-                {{"WAYLAND_DISPLAY", "velmaras-sin-compositor"}},
-                "wayland"},
-        Entorno{"plataforma_inexistente", {{"QT_QPA_PLATFORM", "inexistente"}},
-                QString::fromUtf8("«inexistente»")},
-        Entorno{"linuxfb_sin_framebuffer",
-                {{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/velmaras-sin-framebuffer"}},
-                QString::fromUtf8("«linuxfb» no tiene ninguna pantalla")},
-        Entorno{"offscreen_sin_pantallas",
-                {{"QT_QPA_PLATFORM", "offscreen:configfile=" VELMARAS_SIN_PANTALLA}},
-                QString::fromUtf8("«offscreen» no tiene ninguna pantalla")}),
+    ::testing::Values(Entorno{"sin_DISPLAY", {}, QString::fromUtf8("DISPLAY no está definida")},
+                      Entorno{"DISPLAY_sin_servidor", {{"DISPLAY", ":127"}}, "DISPLAY=:127"},
+                      Entorno{"DISPLAY_sin_sentido",
+                              {{"DISPLAY", "no:es:una:pantalla"}},
+                              "DISPLAY=no:es:una:pantalla"},
+                      // Named whether Qt has its Wayland plugin (qt6-wayland) or not.
+                      Entorno{"WAYLAND_DISPLAY_sin_compositor",
+                              {{"WAYLAND_DISPLAY", "velmaras-sin-compositor"}},
+                              "wayland"},
+                      Entorno{"plataforma_inexistente",
+                              {{"QT_QPA_PLATFORM", "inexistente"}},
+                              QString::fromUtf8("«inexistente»")},
+                      Entorno{"linuxfb_sin_framebuffer",
+                              {{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/velmaras-sin-framebuffer"}},
+                              QString::fromUtf8("«linuxfb» no tiene ninguna pantalla")},
+                      Entorno{"offscreen_sin_pantallas",
+                              {{"QT_QPA_PLATFORM", "offscreen:configfile=" VELMARAS_SIN_PANTALLA}},
+                              QString::fromUtf8("«offscreen» no tiene ninguna pantalla")}),
     NombreDeFila{});
 
 }  // namespace

@@ -92,16 +92,16 @@ const std::string NombreLargo = "es_ES" + std::string(151, 'X') + ".UTF-8";
 
 INSTANTIATE_TEST_SUITE_P(
     Pegados, LineaDeResultado,
-    ::testing::Values(
-        Linea{"espacio_de_ancho_cero_detras", "C", 0, 0, QString::fromUtf8("5\u200B"),
-              "5 m -> 5 m"},
-        // Not through fromUtf8, which drops a leading byte-order mark.
-        Linea{"marca_de_orden_delante", "C", 0, 0, QChar(0xFEFF) + QString("5"), "5 m -> 5 m"},
-        Linea{"marca_derecha_a_izquierda_detras", "C", 0, 0, QString::fromUtf8("5\u200F"),
-              "5 m -> 5 m"},
-        Linea{"nulo_delante", "C", 0, 0, QChar(u'\0') + QString("5"), "5 m -> 5 m"},
-        Linea{"localidad_de_nombre_larguisimo", NombreLargo.c_str(), 1, 0, "-1.5",
-              "-1.5 cm -> -0.015 m"}),
+    ::testing::Values(Linea{"espacio_de_ancho_cero_detras", "C", 0, 0, QString::fromUtf8("5\u200B"),
+                            "5 m -> 5 m"},
+                      // Not through fromUtf8, which drops a leading byte-order mark.
+                      Linea{"marca_de_orden_delante", "C", 0, 0, QChar(0xFEFF) + QString("5"),
+                            "5 m -> 5 m"},
+                      Linea{"marca_derecha_a_izquierda_detras", "C", 0, 0,
+                            QString::fromUtf8("5\u200F"), "5 m -> 5 m"},
+                      Linea{"nulo_delante", "C", 0, 0, QChar(u'\0') + QString("5"), "5 m -> 5 m"},
+                      Linea{"localidad_de_nombre_larguisimo", NombreLargo.c_str(), 1, 0, "-1.5",
+                            "-1.5 cm -> -0.015 m"}),
     NombreDeFila{});
 
 }  // namespace
