@@ -7,11 +7,11 @@
 // without the teardown.
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/TraduccionesDeQt.h"
-#include "ui/frmVelmaras.h"
+#include "ui/Programa.h"
 
 namespace {
 
@@ -38,12 +38,7 @@ class SondaDeArranque : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication aplicacion(argc, argv);
-  velmaras::ui::CargarTraduccionesDeQt(aplicacion);
-  QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");
-  velmaras::ui::frmVelmaras ventana;
   SondaDeArranque sonda;
-  ventana.installEventFilter(&sonda);
-  ventana.show();
-  return QApplication::exec();
+  return velmaras::ui::EjecutarPrograma(
+      argc, argv, [&sonda](QWidget& VentanaAux) { VentanaAux.installEventFilter(&sonda); });
 }

@@ -14,11 +14,14 @@
 #include <unicode/uloc.h>
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -102,11 +105,16 @@ std::string PadreDe(const std::string& NombreAux) {
   return U_SUCCESS(Estado) ? std::string(Padre, static_cast<std::size_t>(Largo)) : std::string();
 }
 
-// For a locale without data ("xx_YY") ICU would take the data of its own default locale, which
-// follows the environment; such a locale gets the root data instead.
-icu::Locale LocaleDe(const Localidad& LocalidadAux) {
-  if (LocalidadAux.EsC()) return icu::Locale::getRoot();
+// The ICU locale whose data serves a name, or none for the C rules.  A locale without data
+// ("xx_YY") would get the data of ICU's own default locale, which follows the environment; such
+// a name follows the C rules instead.  So does a name that ICU holds but will not open: its
+// services refuse names as long as ULOC_FULLNAME_CAPACITY.
+std::optional<icu::Locale> LocaleDe(const Localidad& LocalidadAux) {
+  if (LocalidadAux.EsC()) return std::nullopt;
   const icu::Locale Pedida = icu::Locale::createCanonical(LocalidadAux.Nombre().c_str());
+  if (Pedida.isBogus() || std::strlen(Pedida.getName()) >= ULOC_FULLNAME_CAPACITY) {
+    return std::nullopt;
+  }
   // By name: icu::Locale::getAvailableLocales builds an object for each of some 800 locales, ten
   // times slower at start-up than reading the same names.
   const int32_t Cuantas = uloc_countAvailable();
@@ -115,14 +123,15 @@ icu::Locale LocaleDe(const Localidad& LocalidadAux) {
       if (Nombre == uloc_getAvailable(Indice)) return Pedida;
     }
   }
-  return icu::Locale::getRoot();
+  return std::nullopt;
 }
 
 std::unique_ptr<Recursos> CrearRecursos(const Localidad& LocalidadAux) {
   UErrorCode Estado = U_ZERO_ERROR;
   auto Nuevos = std::make_unique<Recursos>();
-  Nuevos->Locale = LocaleDe(LocalidadAux);
-  Nuevos->EsC = LocalidadAux.EsC();
+  const std::optional<icu::Locale> Hallada = LocaleDe(LocalidadAux);
+  Nuevos->Locale = Hallada.value_or(icu::Locale::getRoot());
+  Nuevos->EsC = !Hallada;
   Nuevos->Simbolos = std::make_unique<icu::DecimalFormatSymbols>(Nuevos->Locale, Estado);
   Comprobar(Estado);
   const icu::DecimalFormatSymbols& Simbolos = *Nuevos->Simbolos;
@@ -160,6 +169,31 @@ bool MantisaNula(const icu::UnicodeString& TextoAux) {
     if (u_charDigitValue(Caracter) > 0) return false;
   }
   return true;
+}
+
+// What the value box shows: format characters (zero-width space, byte-order mark, direction
+// marks) and NUL have no visible form, so they are no part of the number either.  The prepended
+// concatenation marks (U+0600...) are format characters with a glyph: they stay.
+bool Invisible(UChar32 CaracterAux) {
+  return CaracterAux == 0 ||
+         (u_charType(CaracterAux) == U_FORMAT_CHAR &&
+          !u_hasBinaryProperty(CaracterAux, UCHAR_PREPENDED_CONCATENATION_MARK));
+}
+
+// The text less its invisible characters; a text without any, the usual one, is not copied.
+std::u16string_view SinInvisibles(std::u16string_view TextoAux, std::u16string& CopiaAux) {
+  const auto Primero = std::find_if(TextoAux.begin(), TextoAux.end(), [](char16_t CaracterAux) {
+    return CaracterAux == 0 || CaracterAux >= 0x00AD;  // the first format character
+  });
+  if (Primero == TextoAux.end()) return TextoAux;
+  CopiaAux.clear();
+  for (std::size_t Indice = 0; Indice < TextoAux.size();) {
+    const std::size_t Inicio = Indice;
+    UChar32 Caracter = 0;
+    U16_NEXT(TextoAux.data(), Indice, TextoAux.size(), Caracter);
+    if (!Invisible(Caracter)) CopiaAux.append(TextoAux.substr(Inicio, Indice - Inicio));
+  }
+  return CopiaAux;
 }
 
 std::u16string_view SinEspacios(std::u16string_view TextoAux) {
@@ -207,7 +241,8 @@ std::optional<Lectura> LeerCifras(std::u16string_view TextoAux) {
 // ICU checks the form and the grouping and keeps every digit; std::from_chars rounds those
 // digits to the nearest double, however many there are.
 Lectura LeerNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
-  std::u16string_view Resto = SinEspacios(TextoAux);
+  std::u16string Visibles;
+  std::u16string_view Resto = SinEspacios(SinInvisibles(TextoAux, Visibles));
   if (const std::optional<Lectura> Cifras = LeerCifras(Resto)) return *Cifras;
   Recursos& Propios = RecursosDe(LocalidadAux);
   const icu::DecimalFormat& Lector = LectorDe(Propios);

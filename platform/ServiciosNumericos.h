@@ -12,7 +12,9 @@
 namespace velmaras::numeros {
 
 // A number locale, named as ICU names it ("es_CO", "de_DE").  "C" (also "POSIX" and the empty
-// name) stands for the POSIX rules: decimal point ".", minus "-", no grouping.
+// name) stands for the POSIX rules: decimal point ".", minus "-", no grouping.  A name that ICU
+// has no data for ("xx_YY") or will not open (one of 157 characters or more) follows the same
+// rules.
 class Localidad {
  public:
   explicit Localidad(std::string_view NombreAux);
@@ -39,7 +41,8 @@ class Localidad {
   std::string Nombre_;
 };
 
-// Whether the whole text, less its leading and trailing spaces, is one number of the locale:
+// Whether the whole text, less its leading and trailing spaces and its invisible characters
+// (format characters such as U+200B, U+FEFF and U+200F, and NUL), is one number of the locale:
 // an optional sign ("+" included), digits with the locale's decimal separator and its grouping
 // separator only where the locale groups, and an optional exponent.  Hexadecimal, NaN, infinity
 // and trailing text are not numbers.  A number beyond the range of a double is still a number.

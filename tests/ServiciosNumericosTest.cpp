@@ -267,6 +267,14 @@ const FilaLectura NumerosLeidos[] = {
     {"C_diminuto_negativo", "C", u"-1e-400", -0.0},
     {"C_cero_con_exponente_enorme", "C", u"0e99999999999", 0.0},
     {"C_maximo", "C", u"1.7976931348623158e308", std::numeric_limits<double>::max()},
+    // Invisible characters, pasted with the digits, are not read: the box shows just "5".
+    {"C_espacio_de_ancho_cero_detras", "C", u"5\u200B", 5.0},
+    {"C_marca_de_orden_delante", "C", u"\uFEFF5", 5.0},
+    {"C_marca_derecha_a_izquierda_detras", "C", u"5\u200F", 5.0},
+    {"C_nulo_delante", "C", std::u16string(1, u'\0') + u"5", 5.0},
+    {"C_etiqueta_suplementaria_detras", "C", u"5\U000E0001", 5.0},
+    {"es_CO_invisibles_entre_cifras", "es_CO", u" -1\u200B,\u20605 ", -1.5},
+    {"ar_EG_menos_sin_su_marca", "ar_EG", u"-3", -3.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numeros, Lectura, testing::ValuesIn(NumerosLeidos), NombreDeFila());
@@ -317,6 +325,9 @@ const FilaTexto NoNumeros[] = {
     {"C_exponente_sin_cifras", "C", u"1e"},
     {"C_exponente_sin_mantisa", "C", u"e5"},
     {"C_exponente_con_dos_signos", "C", u"1e+-5"},
+    {"C_solo_invisibles", "C", u"\u200B" + std::u16string(1, u'\0') + u"\uFEFF"},
+    // A prepended concatenation mark is a format character with a glyph of its own.
+    {"C_marca_de_numero_arabe", "C", u"\u06005"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numeros, LecturaInvalida, testing::ValuesIn(NoNumeros), NombreDeFila());
@@ -342,6 +353,49 @@ const FilaTexto NumerosFueraDeRango[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Numeros, LecturaFueraDeRango, testing::ValuesIn(NumerosFueraDeRango),
+                         NombreDeFila());
+
+struct FilaInservible {
+  const char* Nombre;
+  std::string Dado;
+  const char* ComoLa;  // the locale whose rules it must follow
+};
+
+class NombreInservible : public testing::TestWithParam<FilaInservible> {};
+
+// A name that gives no usable locale reads and writes as an unknown one does, with the C rules,
+// and never fails because of the name; a modifier is dropped.
+TEST_P(NombreInservible, SigueLasReglasDeOtra) {
+  const Localidad Dada(GetParam().Dado);
+  const Localidad Modelo(GetParam().ComoLa);
+  for (const std::u16string_view Texto :
+       {u"1.5", u"1,5", u"-2.5", u"1e20", u"1.234,5", u"12,345.5", u"-1,5E-7"}) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(Texto)));
+    ASSERT_EQ(EsNumero(Texto, Dada), EsNumero(Texto, Modelo));
+    if (EsNumero(Texto, Modelo)) {
+      EXPECT_EQ(ConvertirTexto(Texto, Dada), ConvertirTexto(Texto, Modelo));
+    }
+  }
+  for (const double Valor : {-2.5, 1e-7, 1e20, 1234567.5}) {
+    EXPECT_EQ(FormatearNumero(Valor, {}, Dada), FormatearNumero(Valor, {}, Modelo));
+    EXPECT_EQ(FormatearNumero(Valor, u"#,##0.00", Dada),
+              FormatearNumero(Valor, u"#,##0.00", Modelo));
+  }
+}
+
+// ICU opens no locale whose name has 157 characters or more, whatever the name starts with.
+const FilaInservible NombresInservibles[] = {
+    {"vacio", "", "C"},
+    {"desconocida", "xx_YY.FOO", "C"},
+    {"muy_larga", "es_ES" + std::string(151, 'X') + ".UTF-8", "C"},
+    {"muy_larga_de_una_conocida", "de_DE_" + std::string(200, 'X'), "C"},
+    {"larguisima_sin_datos", std::string(100000, 'x'), "C"},
+    {"solo_modificador", "@euro", "C"},
+    {"desconocida_con_modificador", "xx_YY.UTF-8@mod", "C"},
+    {"conocida_con_modificador", "es_CO.UTF-8@euro", "es_CO"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Localidad, NombreInservible, testing::ValuesIn(NombresInservibles),
                          NombreDeFila());
 
 // What the general form writes reads back to a value that it writes the same.

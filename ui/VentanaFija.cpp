@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "ui/BarraDeTareas.h"
@@ -65,9 +66,20 @@ void VentanaFija::AplicarBotones() {
 }
 
 // The client area is centred: before the first showing the window manager's frame is unknown.
+// On a screen smaller than the window the corner stays inside the available area, and the
+// position is the frame's (move), so that the title bar stays within reach.  Without any screen
+// nothing is placed (Qt then refuses to create the window; the program's start ends before that,
+// in ExigirPantalla).
 void VentanaFija::Centrar() {
-  const QRect zona = screen()->availableGeometry();
-  setGeometry(QRect(zona.center() - QPoint(width() / 2, height() / 2), size()));
+  const QScreen* pantalla = screen();
+  if (pantalla == nullptr) return;
+  const QRect zona = pantalla->availableGeometry();
+  const QPoint centrada = zona.center() - QPoint(width() / 2, height() / 2);
+  if (centrada.x() >= zona.left() && centrada.y() >= zona.top()) {
+    setGeometry(QRect(centrada, size()));
+  } else {
+    move(std::max(centrada.x(), zona.left()), std::max(centrada.y(), zona.top()));
+  }
 }
 
 }  // namespace velmaras::ui

@@ -11,7 +11,8 @@ class QKeyEvent;
 // A window with a fixed dialog frame (title and close box only) whose controls are laid out in
 // twips, shown at the screen's DPI and grown with the default font where it is wider than the
 // layout's.  It raises its load event, Cargar, once, after the controls exist and before the first
-// showing; it is centred on the screen each time it is shown, and kept out of the task bar.
+// showing; it is centred on the screen each time it is shown (its top-left corner kept on a
+// screen smaller than itself), and kept out of the task bar.
 // exec() shows it modally.
 namespace velmaras::ui {
 

@@ -8,6 +8,7 @@
 #include "catalogue/Catalogo.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/Controles.h"
+#include "ui/DeIzquierdaADerecha.h"
 #include "ui/MensajesDeError.h"
 #include "ui/TextoQt.h"
 #include "ui/frmAbout.h"
@@ -178,7 +179,7 @@ void frmVelmaras::Recalcular() {
 }
 
 void frmVelmaras::Mostrar(const QString& TextoAux) {
-  Label1.Escribir(TextoAux);
+  Label1.Escribir(DeIzquierdaADerecha(TextoAux));  // left to right in every locale
   if (AlMostrarResultado) AlMostrarResultado(TextoAux);
 }
 

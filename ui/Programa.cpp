@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+#include "ui/Programa.h"
+
+#include <QApplication>
+
+#include "ui/ExigirPantalla.h"
+#include "ui/TraduccionesDeQt.h"
+#include "ui/frmVelmaras.h"
+
+namespace velmaras::ui {
+
+int EjecutarPrograma(int argc, char** argv, const std::function<void(QWidget&)>& AntesDeMostrar) {
+  ExigirPantalla();
+  QApplication aplicacion(argc, argv);
+  CargarTraduccionesDeQt(aplicacion);
+  QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");  // its menu entry, on Wayland
+  frmVelmaras ventana;
+  if (AntesDeMostrar) AntesDeMostrar(ventana);
+  ventana.show();
+  return QApplication::exec();
+}
+
+}  // namespace velmaras::ui

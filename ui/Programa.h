@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace velmaras::ui {
+
+// The program's start and run: the display checked, Qt's texts in Spanish, the main window built
+// and shown; returns the exit code when the window closes.  AntesDeMostrar, when given, sees the
+// main window just before it is first shown (the start-up probe of bench/ uses it).
+int EjecutarPrograma(int argc, char** argv,
+                     const std::function<void(QWidget&)>& AntesDeMostrar = {});
+
+}  // namespace velmaras::ui
