@@ -37,11 +37,12 @@ int main() {
   }
   Escribir(
       "\n## Units\n\n"
-      "| Unit code | Symbol | Type code | Type |\n"
-      "|---|---|---|---|\n");
+      "| Unit code | Symbol | Name | Type code | Type |\n"
+      "|---|---|---|---|---|\n");
   for (const catalogo::Unidad& unidad : catalogo::Unidades) {
     Escribir("| " + std::to_string(unidad.Codigo) + " | `" + velmaras::EnUtf8(unidad.Simbolo) +
-             "` | " + std::to_string(unidad.Tipo) + " | " + Nombre(unidad.Tipo) + " |\n");
+             "` | " + velmaras::EnUtf8(unidad.NombreCompleto) + " | " +
+             std::to_string(unidad.Tipo) + " | " + Nombre(unidad.Tipo) + " |\n");
   }
   return 0;
 }
