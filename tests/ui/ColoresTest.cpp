@@ -136,9 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     NombreDeFila{});
 
-// Under the default palette every colour stays as the layouts give it: black text on the result
-// label's white, black captions in the credits and the version in the default text colour.
-TEST(ColoresPorDefecto, SeConservan) {
+// The main window's result label, as painted: black text on white.
+void ExigirResultadoNegroSobreBlanco() {
   frmVelmaras ventana;
   ventana.show();
   auto& resultado = *ventana.findChild<QLabel*>("Label1");
@@ -146,6 +145,12 @@ TEST(ColoresPorDefecto, SeConservan) {
   const QRect dentro = pixeles::EnPixeles(imagen, resultado.contentsRect());
   EXPECT_EQ(pixeles::Fondo(imagen, dentro), QColor(Qt::white));
   EXPECT_EQ(pixeles::Tinta(imagen, dentro), QColor(Qt::black));
+}
+
+// Under the default palette every colour stays as the layouts give it: black text on the result
+// label's white, black captions in the credits and the version in the default text colour.
+TEST(ColoresPorDefecto, SeConservan) {
+  ExigirResultadoNegroSobreBlanco();
 
   frmAbout acerca;
   acerca.show();
@@ -171,13 +176,7 @@ TEST(ColoresDelResultado, BlancoYNegroConTemaOscuro) {
   const PaletaDelPrograma oscura{[] {
     return Paleta(QColor(0x42, 0x42, 0x42), Qt::white, QColor(0x2e, 0x2e, 0x2e), Qt::blue);
   }};
-  frmVelmaras ventana;
-  ventana.show();
-  auto& resultado = *ventana.findChild<QLabel*>("Label1");
-  const QImage imagen = pixeles::Captura(resultado);
-  const QRect dentro = pixeles::EnPixeles(imagen, resultado.contentsRect());
-  EXPECT_EQ(pixeles::Fondo(imagen, dentro), QColor(Qt::white));
-  EXPECT_EQ(pixeles::Tinta(imagen, dentro), QColor(Qt::black));
+  ExigirResultadoNegroSobreBlanco();
 }
 
 }  // namespace
