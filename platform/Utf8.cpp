@@ -3,46 +3,41 @@
 
 #include "platform/Utf8.h"
 
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace velmaras {
 namespace {
 
-bool EsAlta(char32_t Aux) { return Aux >= 0xD800 && Aux <= 0xDBFF; }
-bool EsBaja(char32_t Aux) { return Aux >= 0xDC00 && Aux <= 0xDFFF; }
+// ICU counts in int32_t, so a longer text goes in pieces, none of which splits a surrogate pair.
+constexpr std::size_t Pieza = std::size_t{1} << 30;
 
-// The byte of a code point's bits from Desde upwards, under a lead or continuation mark.
-char Byte(char32_t PuntoAux, int DesdeAux, char32_t MarcaAux, char32_t MascaraAux) {
-  return static_cast<char>(MarcaAux | ((PuntoAux >> DesdeAux) & MascaraAux));
+// Appends one piece, with U+FFFD for any surrogate without its pair.
+void Anadir(std::u16string_view PiezaAux, std::string& Utf8Aux) {
+  const auto longitud = static_cast<int32_t>(PiezaAux.size());
+  int32_t bytes = 0;
+  UErrorCode estado = U_ZERO_ERROR;
+  u_strToUTF8WithSub(nullptr, 0, &bytes, PiezaAux.data(), longitud, 0xFFFD, nullptr, &estado);
+  const std::size_t antes = Utf8Aux.size();
+  Utf8Aux.resize(antes + static_cast<std::size_t>(bytes));
+  estado = U_ZERO_ERROR;
+  u_strToUTF8WithSub(Utf8Aux.data() + antes, bytes, nullptr, PiezaAux.data(), longitud, 0xFFFD,
+                     nullptr, &estado);
 }
 
 }  // namespace
 
 std::string EnUtf8(std::u16string_view TextoAux) {
   std::string utf8;
-  utf8.reserve(TextoAux.size());
-  for (std::size_t i = 0; i < TextoAux.size(); ++i) {
-    char32_t punto = TextoAux[i];
-    if (EsAlta(punto) && i + 1 < TextoAux.size() && EsBaja(TextoAux[i + 1])) {
-      punto = 0x10000 + ((punto - 0xD800) << 10) + (TextoAux[++i] - 0xDC00);
-    } else if (EsAlta(punto) || EsBaja(punto)) {
-      punto = 0xFFFD;
-    }
-    if (punto < 0x80) {
-      utf8 += static_cast<char>(punto);
-    } else if (punto < 0x800) {
-      utf8 += Byte(punto, 6, 0xC0, 0x1F);
-      utf8 += Byte(punto, 0, 0x80, 0x3F);
-    } else if (punto < 0x10000) {
-      utf8 += Byte(punto, 12, 0xE0, 0x0F);
-      utf8 += Byte(punto, 6, 0x80, 0x3F);
-      utf8 += Byte(punto, 0, 0x80, 0x3F);
-    } else {
-      utf8 += Byte(punto, 18, 0xF0, 0x07);
-      utf8 += Byte(punto, 12, 0x80, 0x3F);
-      utf8 += Byte(punto, 6, 0x80, 0x3F);
-      utf8 += Byte(punto, 0, 0x80, 0x3F);
-    }
+  while (!TextoAux.empty()) {
+    std::size_t cuantos = std::min(TextoAux.size(), Pieza);
+    if (cuantos < TextoAux.size() && U16_IS_LEAD(TextoAux[cuantos - 1])) --cuantos;
+    Anadir(TextoAux.substr(0, cuantos), utf8);
+    TextoAux.remove_prefix(cuantos);
   }
   return utf8;
 }
