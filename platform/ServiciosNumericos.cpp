@@ -180,8 +180,9 @@ bool MantisaNula(const icu::UnicodeString& TextoAux) {
   return true;
 }
 
-// NUL and the default-ignorable code points have no visible form.  The soft hyphen is one of
-// them: it shows only where a line breaks, and a single-line box never breaks one.
+// NUL and Unicode's default-ignorable code points have no visible form.  The soft hyphen, one of
+// them, is drawn only where a line ends: a text box shows nothing for it inside a number, and at
+// its end the "-" drawn could be no part of a number anyway.
 bool Invisible(UChar32 CaracterAux) {
   return CaracterAux == 0 || u_hasBinaryProperty(CaracterAux, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }

@@ -85,8 +85,8 @@ class Localidad {
 [[nodiscard]] std::u16string RecortarEspacios(std::u16string_view TextoAux);
 
 // The text less NUL and Unicode's default-ignorable code points (zero-width space and joiners,
-// direction marks, variation selectors, the soft hyphen, tags): those a single-line text box
-// draws as nothing.  Format characters with a glyph, such as U+0600, stay.
+// direction marks, variation selectors, tags, and the soft hyphen, drawn only where a line ends):
+// what a text box draws as nothing.  Format characters with a glyph, such as U+0600, stay.
 [[nodiscard]] std::u16string SinInvisibles(std::u16string_view TextoAux);
 
 }  // namespace velmaras::numeros

@@ -488,8 +488,9 @@ const FilaInvisibles TextosConInvisibles[] = {
     {"nulo", std::u16string(1, u'\0') + u"5", u"5"},
     {"etiqueta_suplementaria", u"5\U000E0001", u"5"},
     {"selector_de_variacion_suplementario", u"5\U000E0100", u"5"},
-    // No line breaks in a single-line box, so the soft hyphen never shows.
+    // A text box draws the soft hyphen only where a line ends, never inside a number.
     {"guion_suave", u"1\u00AD000", u"1000"},
+    {"guion_suave_al_final", u"5\u00AD", u"5"},
     {"entre_cifras", u" -1\u200B,\u20605 ", u" -1,5 "},
     {"solo_invisibles", u"\u200B" + std::u16string(1, u'\0') + u"\uFEFF", u""},
     // Format characters with a glyph of their own, and spaces, stay.
