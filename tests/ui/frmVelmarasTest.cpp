@@ -200,6 +200,10 @@ struct Tecla {
   Qt::KeyboardModifiers Modificadores;
   const char* EnLaCaja;
   const char* Esperado;
+
+  friend void PrintTo(const Tecla& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class TeclaDecimal : public VentanaPrincipal, public ::testing::WithParamInterface<Tecla> {};
