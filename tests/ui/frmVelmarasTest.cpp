@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"selector_de_variacion", "C", 0, 0, 0, "5\uFE0F", "5 m -> 5 m"},
         Caso{"union_de_grafemas", "C", 0, 0, 0, "5\u034F", "5 m -> 5 m"},
         Caso{"selector_mongol", "C", 0, 0, 0, "5\u180B", "5 m -> 5 m"},
+        // Qt draws a soft hyphen that ends the text as "-", which no number could end with.
         Caso{"guion_suave_al_final", "C", 0, 0, 0, "5\u00AD", "5 m -> 5 m"},
         Caso{"marca_de_numero_arabe", "C", 0, 0, 0, "\u06005", ""}),
     NombreDeFila{});
