@@ -12,10 +12,11 @@
 #include <QLineEdit>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include "conversion/clsVelmaras.h"
-#include "platform/ServiciosNumericos.h"
+#include "ui/CajaDeValor.h"
 #include "ui/Controles.h"
 #include "ui/EtiquetaDeResultado.h"
 #include "ui/SelectorQt.h"
@@ -133,22 +134,23 @@ void Tecla(benchmark::State& EstadoAux) {
 BENCHMARK(Tecla)->Unit(benchmark::kMicrosecond);
 
 // The steps of the main window's recomputation, in its order, on controls of its kinds: the
-// number test and the reading of the box's text, the writes, both texts and the label's text.
+// reading of the box's value, the writes, both texts and the label's text.
 void Recalculo(benchmark::State& EstadoAux) {
   clsVelmaras conversor;
   std::array<SelectorQt, 2> unidades;
   for (SelectorQt& lista : unidades) conversor.llenarComboBoxVelmaras(lista, 0);
-  std::array<QLineEdit, 2> cajas;
+  std::array<velmaras::ui::CajaDeValor, 2> cajas;
   for (std::size_t i = 0; i < cajas.size(); ++i) cajas[i].setText(Valores[i]);
   QLabel etiqueta;
   std::size_t cual = 0;
   for (auto _ : EstadoAux) {
-    const QLineEdit& caja = cajas[cual];
-    if (!velmaras::numeros::EsNumero(velmaras::ui::AU16(caja.text()))) {
+    const velmaras::ui::CajaDeValor& caja = cajas[cual];
+    const std::optional<double> valor = caja.Valor();
+    if (!valor) {
       EstadoAux.SkipWithError("no es número");
       break;
     }
-    conversor.Valor(velmaras::numeros::ConvertirTexto(velmaras::ui::AU16(caja.text())));
+    conversor.Valor(*valor);
     conversor.Unidad(unidades[0].Etiqueta(unidades[0].IndiceSeleccionado()));
     conversor.UnidadConv(unidades[1].Etiqueta(unidades[1].IndiceSeleccionado()));
     etiqueta.setText(velmaras::ui::AQString(conversor.TextoValor()) + " -> " +

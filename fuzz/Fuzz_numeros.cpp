@@ -3,14 +3,22 @@
 
 // The number services on arbitrary text in assorted locales: the test and the reading agree,
 // whatever reads is finite, and the general form of what the program shows reads back to a
-// value that shows the same.  A non-empty pattern either formats or is refused with the error.
+// value that shows the same.  The forms people type read as the locale's own: the full-width
+// twin of the text, the text between a tab and a line end, and where the locale groups with a
+// no-break space or U+2019, its group marks typed as a space or an apostrophe.  A non-empty
+// pattern either formats or is refused with the error.
+#include <unicode/dcfmtsym.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "errors/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
@@ -21,11 +29,9 @@ using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 namespace numeros = velmaras::numeros;
 
-const std::array<numeros::Localidad, 10> Localidades{
-    numeros::Localidad("C"),     numeros::Localidad("en_US"), numeros::Localidad("es_CO"),
-    numeros::Localidad("de_DE"), numeros::Localidad("fr_FR"), numeros::Localidad("de_CH"),
-    numeros::Localidad("ar_EG"), numeros::Localidad("hi_IN"), numeros::Localidad("sv_SE"),
-    numeros::Localidad("fa_IR")};
+constexpr std::array<const char*, 14> Nombres{"C",     "en_US", "es_CO", "de_DE", "fr_FR",
+                                              "de_CH", "ar_EG", "hi_IN", "sv_SE", "fa_IR",
+                                              "fr_CA", "pl_PL", "ru_RU", "ja_JP"};
 
 void Exigir(bool CondicionAux) {
   if (!CondicionAux) __builtin_trap();
@@ -57,6 +63,63 @@ void ProbarLectura(const std::u16string& TextoAux, const numeros::Localidad& Loc
   }
 }
 
+// What a reading gives: the bits of the value, or the kind of error.
+struct Leido {
+  std::optional<std::uint64_t> Bits;
+  std::optional<TipoError> Error;
+  friend bool operator==(const Leido&, const Leido&) = default;
+};
+
+Leido Leer(const std::u16string& TextoAux, const numeros::Localidad& LocalidadAux) {
+  try {
+    return {std::bit_cast<std::uint64_t>(numeros::ConvertirTexto(TextoAux, LocalidadAux)), {}};
+  } catch (const ErrorVelmaras& error) {
+    return {{}, error.Tipo()};
+  }
+}
+
+// Each locale's group mark, asked of ICU itself.
+const std::array<char16_t, Nombres.size()> Grupos = [] {
+  std::array<char16_t, Nombres.size()> grupos{};
+  for (std::size_t i = 0; i < Nombres.size(); ++i) {
+    UErrorCode estado = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols simbolos(icu::Locale(Nombres[i]), estado);
+    const icu::UnicodeString grupo =
+        simbolos.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
+    if (U_SUCCESS(estado) && grupo.length() == 1) grupos[i] = grupo.charAt(0);
+  }
+  return grupos;
+}();
+
+bool Blanco(char16_t CaracterAux) {
+  return std::u16string_view(u" \t\n\r").find(CaracterAux) != std::u16string_view::npos;
+}
+
+void ProbarFormas(const std::u16string& TextoAux, char16_t GrupoAux,
+                  const numeros::Localidad& LocalidadAux) {
+  const Leido propio = Leer(TextoAux, LocalidadAux);
+  std::u16string ancho = TextoAux;
+  for (char16_t& caracter : ancho) {
+    if (caracter >= u'!' && caracter <= u'~') caracter = static_cast<char16_t>(caracter + 0xFEE0);
+  }
+  Exigir(Leer(ancho, LocalidadAux) == propio);
+  Exigir(Leer(u"\t" + TextoAux + u"\r\n", LocalidadAux) == propio);
+
+  std::u16string tecleado = TextoAux;
+  if (GrupoAux == u'\u2019') {
+    std::replace(tecleado.begin(), tecleado.end(), GrupoAux, u'\'');
+  } else if (GrupoAux == u'\u00A0' || GrupoAux == u'\u202F') {
+    // A space stands for the mark only within the number, between what is neither blank nor mark.
+    const auto dentro = [GrupoAux](char16_t CaracterAux) {
+      return !Blanco(CaracterAux) && CaracterAux != GrupoAux;
+    };
+    const auto primero = std::find_if(tecleado.begin(), tecleado.end(), dentro);
+    const auto ultimo = std::find_if(tecleado.rbegin(), tecleado.rend(), dentro).base();
+    if (primero < ultimo) std::replace(primero, ultimo, GrupoAux, u' ');
+  }
+  Exigir(Leer(tecleado, LocalidadAux) == propio);
+}
+
 void ProbarPatron(const std::u16string& PatronAux, double ValorAux,
                   const numeros::Localidad& LocalidadAux) {
   try {
@@ -71,10 +134,12 @@ void ProbarPatron(const std::u16string& PatronAux, double ValorAux,
 // The first byte picks the locale; the second, when odd, makes the rest a pattern.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* DatosAux, std::size_t TamanoAux) {
   if (TamanoAux < 2) return 0;
-  const numeros::Localidad& localidad = Localidades[DatosAux[0] % Localidades.size()];
+  const std::size_t cual = DatosAux[0] % Nombres.size();
+  const numeros::Localidad localidad(Nombres[cual]);
   const std::u16string texto = DeUtf8(DatosAux + 2, TamanoAux - 2);
   if (DatosAux[1] % 2 == 0) {
     ProbarLectura(texto, localidad);
+    ProbarFormas(texto, Grupos[cual], localidad);
   } else {
     ProbarPatron(texto, -1234.5678 * DatosAux[1], localidad);
   }

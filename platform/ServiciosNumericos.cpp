@@ -62,6 +62,8 @@ struct Recursos {
   std::unique_ptr<icu::DecimalFormat> Lector;
   icu::UnicodeSet Admitidos;
   std::u16string Decimal, Menos, Mas, Infinito, NoNumero;
+  char16_t Grupo = 0;
+  char16_t GrupoTecleado = 0;  // what people type for Grupo, or 0 where they type Grupo itself
   std::map<std::u16string, std::unique_ptr<icu::DecimalFormat>, std::less<>> Formatos;
 };
 
@@ -140,6 +142,13 @@ std::unique_ptr<Recursos> CrearRecursos(const Localidad& LocalidadAux) {
   Nuevos->Mas = ATexto(Simbolos.getSymbol(Simbolo::kPlusSignSymbol));
   Nuevos->Infinito = ATexto(Simbolos.getSymbol(Simbolo::kInfinitySymbol));
   Nuevos->NoNumero = ATexto(Simbolos.getSymbol(Simbolo::kNaNSymbol));
+  // No keyboard has a key for a no-break space or U+2019: people type a space or an apostrophe.
+  const icu::UnicodeString& Grupo = Simbolos.getSymbol(Simbolo::kGroupingSeparatorSymbol);
+  if (Grupo.length() == 1) {
+    Nuevos->Grupo = Grupo.charAt(0);
+    if (Nuevos->Grupo == u'\u00A0' || Nuevos->Grupo == u'\u202F') Nuevos->GrupoTecleado = u' ';
+    if (Nuevos->Grupo == u'\u2019') Nuevos->GrupoTecleado = u'\'';
+  }
   return Nuevos;
 }
 
@@ -171,35 +180,48 @@ bool MantisaNula(const icu::UnicodeString& TextoAux) {
   return true;
 }
 
-// What the value box shows: format characters (zero-width space, byte-order mark, direction
-// marks) and NUL have no visible form, so they are no part of the number either.  The prepended
-// concatenation marks (U+0600...) are format characters with a glyph: they stay.
+// NUL and Unicode's default-ignorable code points have no visible form.  The soft hyphen, one of
+// them, is drawn only where a line ends: a text box shows nothing for it inside a number, and at
+// its end the "-" drawn could be no part of a number anyway.
 bool Invisible(UChar32 CaracterAux) {
-  return CaracterAux == 0 ||
-         (u_charType(CaracterAux) == U_FORMAT_CHAR &&
-          !u_hasBinaryProperty(CaracterAux, UCHAR_PREPENDED_CONCATENATION_MARK));
+  return CaracterAux == 0 || u_hasBinaryProperty(CaracterAux, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-// The text less its invisible characters; a text without any, the usual one, is not copied.
-std::u16string_view SinInvisibles(std::u16string_view TextoAux, std::u16string& CopiaAux) {
-  const auto Primero = std::find_if(TextoAux.begin(), TextoAux.end(), [](char16_t CaracterAux) {
-    return CaracterAux == 0 || CaracterAux >= 0x00AD;  // the first format character
-  });
-  if (Primero == TextoAux.end()) return TextoAux;
-  CopiaAux.clear();
-  for (std::size_t Indice = 0; Indice < TextoAux.size();) {
-    const std::size_t Inicio = Indice;
-    UChar32 Caracter = 0;
-    U16_NEXT(TextoAux.data(), Indice, TextoAux.size(), Caracter);
-    if (!Invisible(Caracter)) CopiaAux.append(TextoAux.substr(Inicio, Indice - Inicio));
+std::u16string_view Recortar(std::u16string_view TextoAux, std::u16string_view QueAux) {
+  const auto Inicio = TextoAux.find_first_not_of(QueAux);
+  if (Inicio == std::u16string_view::npos) return {};
+  return TextoAux.substr(Inicio, TextoAux.find_last_not_of(QueAux) - Inicio + 1);
+}
+
+// Around a number: those of a copied spreadsheet cell or terminal line too.
+constexpr std::u16string_view Blancos = u" \t\n\r";
+
+// An East Asian input method types the full-width forms U+FF01 to U+FF5E of ASCII's characters.
+constexpr bool AnchoCompleto(char16_t CaracterAux) {
+  return CaracterAux >= u'\uFF01' && CaracterAux <= u'\uFF5E';
+}
+
+// The text with its full-width forms as ASCII; a text without any, the usual one, is not copied.
+std::u16string_view SinAnchoCompleto(std::u16string_view TextoAux, std::u16string& CopiaAux) {
+  if (std::none_of(TextoAux.begin(), TextoAux.end(), AnchoCompleto)) return TextoAux;
+  CopiaAux.assign(TextoAux);
+  for (char16_t& Caracter : CopiaAux) {
+    if (AnchoCompleto(Caracter)) Caracter = static_cast<char16_t>(Caracter - 0xFEE0);
   }
   return CopiaAux;
 }
 
-std::u16string_view SinEspacios(std::u16string_view TextoAux) {
-  const auto Inicio = TextoAux.find_first_not_of(u' ');
-  if (Inicio == std::u16string_view::npos) return {};
-  return TextoAux.substr(Inicio, TextoAux.find_last_not_of(u' ') - Inicio + 1);
+// The typed grouping mark as the locale's own, so that ICU checks its places alike.
+std::u16string_view ConGrupoPropio(std::u16string_view TextoAux, const Recursos& PropiosAux,
+                                   std::u16string& CopiaAux) {
+  if (PropiosAux.GrupoTecleado == 0 ||
+      TextoAux.find(PropiosAux.GrupoTecleado) == std::u16string_view::npos) {
+    return TextoAux;
+  }
+  std::u16string Propio(TextoAux);
+  std::replace(Propio.begin(), Propio.end(), PropiosAux.GrupoTecleado, PropiosAux.Grupo);
+  CopiaAux = std::move(Propio);
+  return CopiaAux;
 }
 
 enum class Clase { NoEsNumero, FueraDeRango, Numero };
@@ -240,11 +262,13 @@ std::optional<Lectura> LeerCifras(std::u16string_view TextoAux) {
 
 // ICU checks the form and the grouping and keeps every digit; std::from_chars rounds those
 // digits to the nearest double, however many there are.
-Lectura LeerNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
-  std::u16string Visibles;
-  std::u16string_view Resto = SinEspacios(SinInvisibles(TextoAux, Visibles));
+Lectura Leer(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
+  std::u16string Ancho;
+  std::u16string Agrupado;
+  std::u16string_view Resto = Recortar(SinAnchoCompleto(TextoAux, Ancho), Blancos);
   if (const std::optional<Lectura> Cifras = LeerCifras(Resto)) return *Cifras;
   Recursos& Propios = RecursosDe(LocalidadAux);
+  Resto = ConGrupoPropio(Resto, Propios, Agrupado);
   const icu::DecimalFormat& Lector = LectorDe(Propios);
   const bool ConMas = QuitarMas(Resto, Propios.Mas);
   const auto Texto = AliasDe(Resto);
@@ -355,11 +379,11 @@ const Localidad& Localidad::DelUsuario() { return Usuario(); }
 void Localidad::ReleerDelUsuario() { Usuario() = DelEntorno(); }
 
 bool EsNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
-  return LeerNumero(TextoAux, LocalidadAux).Tipo != Clase::NoEsNumero;
+  return Leer(TextoAux, LocalidadAux).Tipo != Clase::NoEsNumero;
 }
 
-double ConvertirTexto(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
-  const Lectura Leida = LeerNumero(TextoAux, LocalidadAux);
+std::optional<double> LeerNumero(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
+  const Lectura Leida = Leer(TextoAux, LocalidadAux);
   switch (Leida.Tipo) {
     case Clase::Numero:
       return Leida.Valor;
@@ -368,7 +392,17 @@ double ConvertirTexto(std::u16string_view TextoAux, const Localidad& LocalidadAu
     case Clase::NoEsNumero:
       break;
   }
-  throw ErrorVelmaras(TipoError::OperacionInvalida, "Texto no numérico");
+  return std::nullopt;
+}
+
+double ConvertirTexto(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
+  const std::optional<double> Valor = LeerNumero(TextoAux, LocalidadAux);
+  if (!Valor) throw ErrorVelmaras(TipoError::OperacionInvalida, "Texto no numérico");
+  return *Valor;
+}
+
+std::u16string SeparadorDecimal(const Localidad& LocalidadAux) {
+  return RecursosDe(LocalidadAux).Decimal;
 }
 
 std::u16string FormatearNumero(double ValorAux, std::u16string_view FormatoAux,
@@ -384,7 +418,18 @@ std::u16string FormatearNumero(double ValorAux, std::u16string_view FormatoAux,
 }
 
 std::u16string RecortarEspacios(std::u16string_view TextoAux) {
-  return std::u16string(SinEspacios(TextoAux));
+  return std::u16string(Recortar(TextoAux, u" "));
+}
+
+std::u16string SinInvisibles(std::u16string_view TextoAux) {
+  std::u16string Visibles;
+  for (std::size_t Indice = 0; Indice < TextoAux.size();) {
+    const std::size_t Inicio = Indice;
+    UChar32 Caracter = 0;
+    U16_NEXT(TextoAux.data(), Indice, TextoAux.size(), Caracter);
+    if (!Invisible(Caracter)) Visibles.append(TextoAux.substr(Inicio, Indice - Inicio));
+  }
+  return Visibles;
 }
 
 }  // namespace velmaras::numeros

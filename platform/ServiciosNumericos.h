@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Locale-aware number services: the number test, the reading of a number text, the formatting of
-// a double under a pattern, and the trimming of spaces.  ICU does the locale work behind this
-// header; nothing here depends on the C library's locale, which Qt changes at start-up.
+// a double under a pattern, the trimming of spaces and the dropping of invisible characters.
+// ICU does the locale work behind this header; nothing here depends on the C library's locale,
+// which Qt changes at start-up.
 namespace velmaras::numeros {
 
 // A number locale, named as ICU names it ("es_CO", "de_DE").  "C" (also "POSIX" and the empty
@@ -41,20 +43,34 @@ class Localidad {
   std::string Nombre_;
 };
 
-// Whether the whole text, less its leading and trailing spaces and its invisible characters
-// (format characters such as U+200B, U+FEFF and U+200F, and NUL), is one number of the locale:
-// an optional sign ("+" included), digits with the locale's decimal separator and its grouping
-// separator only where the locale groups, and an optional exponent.  Hexadecimal, NaN, infinity
-// and trailing text are not numbers.  A number beyond the range of a double is still a number.
+// Whether the whole text is one number of the locale: an optional sign ("+" included), digits
+// with the locale's decimal separator and its grouping separator only where the locale groups,
+// and an optional exponent ("E" or "e").  Besides the locale's own forms it accepts:
+// - spaces, tabs, line feeds and carriage returns around the number (a copied cell or line);
+// - a plain space for the grouping separator where the locale groups with a no-break space,
+//   U+00A0 or U+202F (fr_FR: "1 234,5"), and the ASCII apostrophe where it groups with U+2019
+//   (de_CH: "1'234.5"), in the places the locale groups;
+// - the full-width forms U+FF01 to U+FF5E ("１２", "－５", "１．５") as their ASCII characters.
+// Hexadecimal, NaN, infinity, trailing text and any other character, invisible ones included,
+// are not numbers.  A number beyond the range of a double is still a number.
 // Throws ErrorVelmaras (OperacionInvalida) only when ICU fails to build the locale's services.
 [[nodiscard]] bool EsNumero(std::u16string_view TextoAux,
                             const Localidad& LocalidadAux = Localidad::DelUsuario());
 
-// The double nearest to a text that EsNumero accepts; a tiny number may become 0.
-// Throws ErrorVelmaras: Desbordamiento when the number lies beyond the range of a double,
-// OperacionInvalida when the text is not a number (or ICU fails, as for EsNumero).
+// The double nearest to a text that EsNumero accepts, in the same forms; a tiny number may
+// become 0.  Throws ErrorVelmaras: Desbordamiento when the number lies beyond the range of a
+// double, OperacionInvalida when the text is not a number (or ICU fails, as for EsNumero).
 [[nodiscard]] double ConvertirTexto(std::u16string_view TextoAux,
                                     const Localidad& LocalidadAux = Localidad::DelUsuario());
+
+// EsNumero and ConvertirTexto in one reading: the double, or none for a text that is not a
+// number.  Throws ErrorVelmaras as EsNumero does, and Desbordamiento beyond a double's range.
+[[nodiscard]] std::optional<double> LeerNumero(
+    std::u16string_view TextoAux, const Localidad& LocalidadAux = Localidad::DelUsuario());
+
+// The locale's decimal separator: "," in es_ES, "." in C.
+[[nodiscard]] std::u16string SeparadorDecimal(
+    const Localidad& LocalidadAux = Localidad::DelUsuario());
 
 // The value under an ICU decimal pattern ("0.00", "#,##0.###", "0.###E0") with the locale's
 // symbols.  The empty pattern gives the general number form: the digits and exponent of C's
@@ -67,5 +83,10 @@ class Localidad {
 
 // The text without its leading and trailing spaces (U+0020).
 [[nodiscard]] std::u16string RecortarEspacios(std::u16string_view TextoAux);
+
+// The text less NUL and Unicode's default-ignorable code points (zero-width space and joiners,
+// direction marks, variation selectors, tags, and the soft hyphen, drawn only where a line ends):
+// what a text box draws as nothing.  Format characters with a glyph, such as U+0600, stay.
+[[nodiscard]] std::u16string SinInvisibles(std::u16string_view TextoAux);
 
 }  // namespace velmaras::numeros

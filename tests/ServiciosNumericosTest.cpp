@@ -235,6 +235,9 @@ TEST_P(Lectura, Acepta) {
   const Localidad Propia(Fila.Local);
   EXPECT_TRUE(EsNumero(Fila.Texto, Propia));
   EXPECT_TRUE(MismoDouble(ConvertirTexto(Fila.Texto, Propia), Fila.Esperado));
+  const std::optional<double> Leido = LeerNumero(Fila.Texto, Propia);
+  ASSERT_TRUE(Leido.has_value());
+  EXPECT_TRUE(MismoDouble(*Leido, Fila.Esperado));
 }
 
 const FilaLectura NumerosLeidos[] = {
@@ -267,14 +270,30 @@ const FilaLectura NumerosLeidos[] = {
     {"C_diminuto_negativo", "C", u"-1e-400", -0.0},
     {"C_cero_con_exponente_enorme", "C", u"0e99999999999", 0.0},
     {"C_maximo", "C", u"1.7976931348623158e308", std::numeric_limits<double>::max()},
-    // Invisible characters, pasted with the digits, are not read: the box shows just "5".
-    {"C_espacio_de_ancho_cero_detras", "C", u"5\u200B", 5.0},
-    {"C_marca_de_orden_delante", "C", u"\uFEFF5", 5.0},
-    {"C_marca_derecha_a_izquierda_detras", "C", u"5\u200F", 5.0},
-    {"C_nulo_delante", "C", std::u16string(1, u'\0') + u"5", 5.0},
-    {"C_etiqueta_suplementaria_detras", "C", u"5\U000E0001", 5.0},
-    {"es_CO_invisibles_entre_cifras", "es_CO", u" -1\u200B,\u20605 ", -1.5},
     {"ar_EG_menos_sin_su_marca", "ar_EG", u"-3", -3.0},
+    // A copied spreadsheet cell or terminal line brings its tab and line end.
+    {"C_salto_de_linea_detras", "C", u"12\n", 12.0},
+    {"C_tabulador_y_fin_de_linea", "C", u"\t-7.5\r\n", -7.5},
+    {"es_CO_mezcla_alrededor", "es_CO", u" \r\t1.234,5 \n", 1234.5},
+    // A plain space where the locale groups with a no-break one, in the same places.
+    {"fr_FR_espacio_por_el_estrecho", "fr_FR", u"1 234,5", 1234.5},
+    {"fr_FR_espacio_estrecho_propio", "fr_FR", u"-1\u202F234\u202F567,5", -1234567.5},
+    {"fr_FR_espacios_dentro_y_alrededor", "fr_FR", u"  12 345 678  ", 12345678.0},
+    {"fr_CA_espacio_por_el_duro", "fr_CA", u"1 234,5", 1234.5},
+    {"sv_SE_espacio_y_menos_propio", "sv_SE", u"\u22121 234 567,25", -1234567.25},
+    {"pl_PL_espacio", "pl_PL", u"12 345,5", 12345.5},
+    {"ru_RU_espacio_y_exponente", "ru_RU", u"1 234,5E3", 1234500.0},
+    // The ASCII apostrophe where the locale groups with U+2019.
+    {"de_CH_apostrofo", "de_CH", u"1'234.5", 1234.5},
+    {"de_CH_apostrofo_tipografico", "de_CH", u"-1\u2019234\u2019567", -1234567.0},
+    // Full-width forms from an East Asian input method read as ASCII.
+    {"C_cifras_de_ancho_completo", "C", u"\uFF11\uFF12", 12.0},
+    {"C_menos_de_ancho_completo", "C", u"\uFF0D\uFF15", -5.0},
+    {"C_punto_de_ancho_completo", "C", u"\uFF11\uFF0E\uFF15", 1.5},
+    {"C_mas_y_exponente_de_ancho_completo", "C", u"\uFF0B2\uFF45\uFF0D3", 0.002},
+    {"ja_JP_coma_de_grupo_de_ancho_completo", "ja_JP", u"\uFF11\uFF0C\uFF12\uFF13\uFF14", 1234.0},
+    {"es_ES_coma_decimal_de_ancho_completo", "es_ES", u"2\uFF0C5", 2.5},
+    {"de_CH_apostrofo_de_ancho_completo", "de_CH", u"1\uFF07234", 1234.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numeros, Lectura, testing::ValuesIn(NumerosLeidos), NombreDeFila());
@@ -293,12 +312,37 @@ TEST_P(LecturaInvalida, Rechaza) {
   EXPECT_FALSE(EsNumero(Fila.Texto, Propia));
   EXPECT_EQ(ErrorDe([&] { return ConvertirTexto(Fila.Texto, Propia); }),
             TipoError::OperacionInvalida);
+  EXPECT_EQ(LeerNumero(Fila.Texto, Propia), std::nullopt);
 }
 
 const FilaTexto NoNumeros[] = {
     {"C_vacio", "C", u""},
     {"C_solo_espacios", "C", u"   "},
-    {"C_tabulador", "C", u"1\t"},
+    // Only spaces, tabs and line ends around the number are dropped.
+    {"C_tabulador_dentro", "C", u"1\t2"},
+    {"C_salto_de_linea_dentro", "C", u"1\n2"},
+    {"C_tabulador_vertical", "C", u"1\v"},
+    {"C_espacio_duro_alrededor", "C", u"\u00A05"},
+    {"C_espacio_ideografico_alrededor", "C", u"5\u3000"},
+    // A plain space only stands for a no-break group mark, and only where the locale groups.
+    {"fr_FR_espacio_mal_agrupado", "fr_FR", u"1 23,5"},
+    {"fr_FR_dos_espacios", "fr_FR", u"1  234,5"},
+    {"fr_FR_espacio_tras_la_coma", "fr_FR", u"1,234 5"},
+    {"fr_FR_espacio_tras_el_signo", "fr_FR", u"- 5"},
+    {"fr_FR_espacio_duro_por_el_estrecho", "fr_FR", u"1\u00A0234,5"},
+    {"fr_FR_apostrofo", "fr_FR", u"1'234,5"},
+    {"fr_FR_punto_decimal", "fr_FR", u"1 234.5"},
+    {"de_DE_espacio", "de_DE", u"1 234,5"},
+    {"de_CH_apostrofo_mal_agrupado", "de_CH", u"1'23.5"},
+    {"de_CH_apostrofo_tras_el_punto", "de_CH", u"1.234'5"},
+    {"de_CH_espacio", "de_CH", u"1 234.5"},
+    {"de_CH_dos_puntos", "de_CH", u"1'234.5.6"},
+    {"de_CH_comilla_doble", "de_CH", u"1\"234.5"},
+    // A full-width form is its ASCII character, with that character's rules.
+    {"C_letra_de_ancho_completo", "C", u"\uFF11\uFF41"},
+    {"C_hexadecimal_de_ancho_completo", "C", u"\uFF10\uFF58\uFF11\uFF10"},
+    {"de_DE_punto_de_ancho_completo", "de_DE", u"\uFF11\uFF0E\uFF15"},
+    {"C_dos_puntos_de_ancho_completo", "C", u"1\uFF0E2\uFF0E3"},
     {"C_sin_agrupacion", "C", u"1,234"},
     {"C_coma", "C", u"1,5"},
     {"es_CO_punto", "es_CO", u"1.5"},
@@ -325,9 +369,9 @@ const FilaTexto NoNumeros[] = {
     {"C_exponente_sin_cifras", "C", u"1e"},
     {"C_exponente_sin_mantisa", "C", u"e5"},
     {"C_exponente_con_dos_signos", "C", u"1e+-5"},
-    {"C_solo_invisibles", "C", u"\u200B" + std::u16string(1, u'\0') + u"\uFEFF"},
-    // A prepended concatenation mark is a format character with a glyph of its own.
-    {"C_marca_de_numero_arabe", "C", u"\u06005"},
+    // Invisible characters are the value box's to drop (SinInvisibles), not the reading's.
+    {"C_espacio_de_ancho_cero", "C", u"5\u200B"},
+    {"C_nulo", "C", std::u16string(1, u'\0') + u"5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numeros, LecturaInvalida, testing::ValuesIn(NoNumeros), NombreDeFila());
@@ -339,6 +383,7 @@ TEST_P(LecturaFueraDeRango, EsNumeroPeroNoCabe) {
   const Localidad Propia(Fila.Local);
   EXPECT_TRUE(EsNumero(Fila.Texto, Propia));
   EXPECT_EQ(ErrorDe([&] { return ConvertirTexto(Fila.Texto, Propia); }), TipoError::Desbordamiento);
+  EXPECT_EQ(ErrorDe([&] { return LeerNumero(Fila.Texto, Propia); }), TipoError::Desbordamiento);
 }
 
 const FilaTexto NumerosFueraDeRango[] = {
@@ -419,6 +464,51 @@ INSTANTIATE_TEST_SUITE_P(Numeros, IdaYVuelta,
                          [](const testing::TestParamInfo<const char*>& InfoAux) {
                            return std::string(InfoAux.param);
                          });
+
+struct FilaInvisibles {
+  const char* Nombre;
+  std::u16string Texto;
+  std::u16string Visible;
+};
+
+class Invisibles : public testing::TestWithParam<FilaInvisibles> {};
+
+TEST_P(Invisibles, QuedaLoQueSeVe) {
+  EXPECT_EQ(SinInvisibles(GetParam().Texto), GetParam().Visible);
+}
+
+const FilaInvisibles TextosConInvisibles[] = {
+    {"selector_de_variacion_16", u"5\uFE0F", u"5"},
+    {"union_de_grafemas", u"5\u034F", u"5"},
+    {"selector_mongol", u"5\u180B", u"5"},
+    {"espacio_de_ancho_cero", u"5\u200B", u"5"},
+    {"marca_de_orden", u"\uFEFF5", u"5"},
+    {"marca_derecha_a_izquierda", u"5\u200F", u"5"},
+    {"marca_de_letra_arabe", u"\u061C-5", u"-5"},
+    {"nulo", std::u16string(1, u'\0') + u"5", u"5"},
+    {"etiqueta_suplementaria", u"5\U000E0001", u"5"},
+    {"selector_de_variacion_suplementario", u"5\U000E0100", u"5"},
+    // A text box draws the soft hyphen only where a line ends, never inside a number.
+    {"guion_suave", u"1\u00AD000", u"1000"},
+    {"guion_suave_al_final", u"5\u00AD", u"5"},
+    {"entre_cifras", u" -1\u200B,\u20605 ", u" -1,5 "},
+    {"solo_invisibles", u"\u200B" + std::u16string(1, u'\0') + u"\uFEFF", u""},
+    // Format characters with a glyph of their own, and spaces, stay.
+    {"marca_de_numero_arabe", u"\u06005", u"\u06005"},
+    {"control_de_jeroglificos", u"5\U00013430", u"5\U00013430"},
+    {"espacio_duro", u"5\u00A0", u"5\u00A0"},
+    {"suplementario_visible", u"\U0001D7D85", u"\U0001D7D85"},
+    {"sustituto_suelto", std::u16string(1, u'\xD800') + u"5", std::u16string(1, u'\xD800') + u"5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texto, Invisibles, testing::ValuesIn(TextosConInvisibles), NombreDeFila());
+
+TEST(SeparadorDecimal, EsElDeLaLocalidad) {
+  EXPECT_EQ(SeparadorDecimal(Localidad("es_ES")), u",");
+  EXPECT_EQ(SeparadorDecimal(Localidad("de_CH")), u".");
+  EXPECT_EQ(SeparadorDecimal(Localidad("ar_EG")), u"\u066B");
+  EXPECT_EQ(SeparadorDecimal(Localidad("C")), u".");
+}
 
 TEST(RecortarEspacios, QuitaSoloEspaciosDeLosExtremos) {
   EXPECT_EQ(RecortarEspacios(u"  1 2  "), u"1 2");

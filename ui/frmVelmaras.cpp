@@ -3,10 +3,10 @@
 
 #include "ui/frmVelmaras.h"
 
+#include <optional>
 #include <utility>
 
 #include "catalogue/Catalogo.h"
-#include "platform/ServiciosNumericos.h"
 #include "ui/Controles.h"
 #include "ui/DeIzquierdaADerecha.h"
 #include "ui/MensajesDeError.h"
@@ -152,20 +152,20 @@ void frmVelmaras::Recalcular() {
   const int destino = cboVelmaras[1].IndiceSeleccionado();
   if (origen == -1 || destino == -1) return;  // only while the window starts
 
-  if (!numeros::EsNumero(AU16(Text1.text()))) {
-    Mostrar({});
-    return;
-  }
-  double valor = 0;
+  std::optional<double> valor;
   try {
-    valor = numeros::ConvertirTexto(AU16(Text1.text()));
+    valor = Text1.Valor();
   } catch (const ErrorVelmaras& error) {
     // A number beyond the range of a double: nothing reaches Conversor.
     Mostrar(MensajeDeValor(error.Tipo()));
     return;
   }
+  if (!valor) {
+    Mostrar({});
+    return;
+  }
   clsVelmaras& conversor = Conversor();
-  conversor.Valor(valor);
+  conversor.Valor(*valor);
   conversor.Unidad(cboVelmaras[0].Etiqueta(origen));
   conversor.UnidadConv(cboVelmaras[1].Etiqueta(destino));
 

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "conversion/clsVelmaras.h"
+#include "ui/CajaDeValor.h"
 #include "ui/EtiquetaDeResultado.h"
 #include "ui/SelectorQt.h"
 #include "ui/VentanaFija.h"
@@ -20,7 +20,7 @@
 //   Recalcular (the target list still holds the old type: the label shows the left side only)
 //   -> fill of the target list -> its selection event -> Recalcular (both sides).
 //   An edit of Text1 or a choice in either unit list -> Recalcular, once.
-// Recalcular tests and reads the value text, writes Valor, Unidad and UnidadConv into Conversor
+// Recalcular reads the value box once, writes Valor, Unidad and UnidadConv into Conversor
 // and shows TextoValor " -> " TextoValorConv in Label1.  The load event starts the same cascade
 // by filling cboTipos.  No handler calls Recalcular itself but the unit lists' and Text1's.
 namespace velmaras::ui {
@@ -52,7 +52,7 @@ class frmVelmaras : public VentanaFija {
   EtiquetaDeResultado Label1;
   SelectorQt cboTipos;
   std::array<SelectorQt, 2> cboVelmaras;
-  QLineEdit Text1;
+  CajaDeValor Text1;
   std::array<QLabel, 5> Label2;
   QPushButton Command1;
 

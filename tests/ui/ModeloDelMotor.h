@@ -25,13 +25,28 @@
 // number services or conversion shows as a difference.
 namespace ModeloDelMotor {
 
-// Spaces (U+0020 only) around; a sign; digits with at most one point, one digit at least; an
+// The text as the C locale reads it: each full-width form (U+FF01 to U+FF5E) as the ASCII
+// character it widens, and no spaces, tabs, line feeds or carriage returns at either end.
+inline std::u16string EnAscii(std::u16string_view TextoAux) {
+  std::u16string t;
+  for (const char16_t caracter : TextoAux) {
+    const bool ancho = caracter >= 0xFF01 && caracter <= 0xFF5E;
+    t += ancho ? static_cast<char16_t>(caracter - 0xFF01 + u'!') : caracter;
+  }
+  const auto blanco = [](char16_t CaracterAux) {
+    return CaracterAux == u' ' || CaracterAux == u'\t' || CaracterAux == u'\n' ||
+           CaracterAux == u'\r';
+  };
+  while (!t.empty() && blanco(t.back())) t.pop_back();
+  std::size_t inicio = 0;
+  while (inicio < t.size() && blanco(t[inicio])) ++inicio;
+  return t.substr(inicio);
+}
+
+// In ASCII, as EnAscii gives it: a sign; digits with at most one point, one digit at least; an
 // exponent mark with an optional sign and its digits.  No grouping in the C locale.
 inline bool EsNumero(std::u16string_view TextoAux) {
-  const auto inicio = TextoAux.find_first_not_of(u' ');
-  if (inicio == std::u16string_view::npos) return false;
-  const std::u16string_view t =
-      TextoAux.substr(inicio, TextoAux.find_last_not_of(u' ') - inicio + 1);
+  const std::u16string t = EnAscii(TextoAux);
   std::size_t i = 0;
   const auto cifras = [&] {
     const std::size_t desde = i;
@@ -56,7 +71,8 @@ inline bool EsNumero(std::u16string_view TextoAux) {
 // The double nearest to a text that EsNumero accepts, by the C library in the C locale; none
 // when it lies beyond the range of a double.
 inline std::optional<double> Leer(std::u16string_view TextoAux) {
-  const std::string texto(TextoAux.begin(), TextoAux.end());  // ASCII, as EsNumero admits
+  const std::u16string ascii = EnAscii(TextoAux);
+  const std::string texto(ascii.begin(), ascii.end());  // ASCII, as EsNumero admits
   static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
   errno = 0;
   const double valor = strtod_l(texto.c_str(), nullptr, c);

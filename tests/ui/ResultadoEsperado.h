@@ -4,26 +4,33 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "ModeloDelMotor.h"
 
-// The value text as the box shows it: without NUL and the format characters, which have no
-// visible form, but for the prepended concatenation marks, which have one.  Qt's own character
-// tables decide; those of Unicode 15's hieroglyph controls are named, as Qt's may predate them.
+// The value text as the box shows it: without NUL and the default-ignorable code points, which
+// it draws as nothing.  The ranges are those of Unicode 15's DerivedCoreProperties.txt.
 inline QString SinInvisibles(const QString& TextoAux) {
+  static constexpr char32_t Ignorables[][2] = {
+      {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
+      {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
+      {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+      {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+      {0xE0000, 0xE0FFF},
+  };
   QString visibles;
   for (const char32_t caracter : TextoAux.toUcs4()) {
-    const bool marca = (caracter >= 0x0600 && caracter <= 0x0605) || caracter == 0x06DD ||
-                       caracter == 0x070F || caracter == 0x0890 || caracter == 0x0891 ||
-                       caracter == 0x08E2 || caracter == 0x110BD || caracter == 0x110CD;
-    const bool formato = QChar::category(caracter) == QChar::Other_Format ||
-                         (caracter >= 0x13430 && caracter <= 0x1343F);
-    if (caracter != 0 && (marca || !formato)) visibles.append(QString::fromUcs4(&caracter, 1));
+    const bool ignorable =
+        std::any_of(std::begin(Ignorables), std::end(Ignorables), [caracter](const auto& RangoAux) {
+          return caracter >= RangoAux[0] && caracter <= RangoAux[1];
+        });
+    if (caracter != 0 && !ignorable) visibles.append(QString::fromUcs4(&caracter, 1));
   }
   return visibles;
 }

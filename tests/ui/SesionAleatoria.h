@@ -109,6 +109,12 @@ class SesionAleatoria {
   void Escribir() {
     QLineEdit& texto = Hallar<QLineEdit>("Text1");
     if (texto.text().size() > 30) return Borrar();
+    if (Entre(0, 19) == 0) {  // the keypad's decimal key, as X11 gives it
+      const bool coma = Entre(0, 1) == 0;
+      QTest::sendKeyEvent(QTest::Click, &texto, coma ? Qt::Key_Comma : Qt::Key_Period,
+                          QString(coma ? "," : "."), Qt::KeypadModifier);
+      return;
+    }
     const QString caracter =
         Entre(0, 9) < 8 ? QString(QChar(u'0' + Entre(0, 9)))
                         : Caracteres[static_cast<std::size_t>(Entre(0, Caracteres.size() - 1))];
@@ -146,8 +152,8 @@ class SesionAleatoria {
     QTest::keyClick(&Hallar<QLineEdit>("Text1"), Qt::Key_V, Qt::ControlModifier);
   }
 
-  // Single characters besides digits, and pasted texts, taken from the fuzzers' dictionary.
-  static inline const std::array<QString, 17> Caracteres{".",
+  // Single characters besides digits, and pasted texts, taken from the fuzzers' dictionaries.
+  static inline const std::array<QString, 22> Caracteres{".",
                                                          ",",
                                                          "-",
                                                          "+",
@@ -163,14 +169,36 @@ class SesionAleatoria {
                                                          QString(QChar(0x221E)),
                                                          "'",
                                                          "\t",
-                                                         QString(QChar(0x00BA))};
-  static inline const std::array<QString, 14> Pegados{"1,5",     "1.5",
-                                                      "1.234,5", "1,234.5",
-                                                      "1e308",   "1E400",
-                                                      "-1e-400", "inf",
-                                                      "nan",     "0x1A",
-                                                      " 100 ",   "99999999999999999999",
-                                                      "+-5",     "\u0661\u0662\u0663"};
+                                                         QString(QChar(0x00BA)),
+                                                         QString(QChar(0xFF15)),
+                                                         QString(QChar(0xFF0E)),
+                                                         QString(QChar(0xFF0D)),
+                                                         QString(QChar(0xFE0F)),
+                                                         QString(QChar(0x034F))};
+  static inline const std::array<QString, 24> Pegados{"1,5",
+                                                      "1.5",
+                                                      "1.234,5",
+                                                      "1,234.5",
+                                                      "1e308",
+                                                      "1E400",
+                                                      "-1e-400",
+                                                      "inf",
+                                                      "nan",
+                                                      "0x1A",
+                                                      " 100 ",
+                                                      "99999999999999999999",
+                                                      "+-5",
+                                                      "\u0661\u0662\u0663",
+                                                      "12\n",
+                                                      "\t-3.5\r\n",
+                                                      "\uFF11\uFF0E\uFF15",
+                                                      "\uFF0D\uFF15",
+                                                      "5\uFE0F",
+                                                      "5\u180B",
+                                                      "1\u00AD000",
+                                                      "\u06005",
+                                                      "5\u200B",
+                                                      "1\U000E0001"};
 
   std::mt19937 azar_;
   velmaras::ui::frmVelmaras ventana_;

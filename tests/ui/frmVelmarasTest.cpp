@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,7 +140,108 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"coma_decimal", "es_CO.UTF-8", 0, 7, 0, "2,5", "2,5 km -> 2500 m"},
         Caso{"punto_que_no_es_decimal", "es_CO.UTF-8", 0, 0, 0, "1.5", ""},
         Caso{"conversion_fuera_de_rango", "C", 0, 7, 13, "1E308", "1E+308 km -> fuera de rango"},
-        Caso{"valor_fuera_de_rango", "C", 0, 0, 0, "1e400", "Valor fuera de rango"}),
+        Caso{"valor_fuera_de_rango", "C", 0, 0, 0, "1e400", "Valor fuera de rango"},
+        Caso{"salto_de_linea_detras", "C", 0, 0, 0, "12\n", "12 m -> 12 m"},
+        Caso{"espacio_de_grupo_fr_FR", "fr_FR.UTF-8", 0, 0, 0, "1 234,5", "1234,5 m -> 1234,5 m"},
+        Caso{"apostrofo_de_grupo_de_CH", "de_CH.UTF-8", 0, 0, 0, "1'234.5", "1234.5 m -> 1234.5 m"},
+        Caso{"ancho_completo", "C", 0, 0, 0, "\uFF0D\uFF11\uFF0E\uFF15", "-1.5 m -> -1.5 m"},
+        Caso{"selector_de_variacion", "C", 0, 0, 0, "5\uFE0F", "5 m -> 5 m"},
+        Caso{"union_de_grafemas", "C", 0, 0, 0, "5\u034F", "5 m -> 5 m"},
+        Caso{"selector_mongol", "C", 0, 0, 0, "5\u180B", "5 m -> 5 m"},
+        // Qt draws a soft hyphen that ends the text as "-", which no number could end with.
+        Caso{"guion_suave_al_final", "C", 0, 0, 0, "5\u00AD", "5 m -> 5 m"},
+        Caso{"marca_de_numero_arabe", "C", 0, 0, 0, "\u06005", ""}),
+    NombreDeFila{});
+
+// The value is the number the box shows: a character it draws as nothing leaves both the box's
+// pixels and the result as they are without it; one with a glyph changes both.
+TEST_F(VentanaPrincipal, ElValorEsElQueLaCajaMuestra) {
+  const struct {
+    const char* Nombre;
+    QString Visible;
+    QString Escrito;
+  } textos[] = {
+      {"selector_de_variacion", "5", QString::fromUtf8("5\uFE0F")},
+      {"union_de_grafemas", "5", QString::fromUtf8("5\u034F")},
+      {"selector_mongol", "5", QString::fromUtf8("5\u180B")},
+      {"espacio_de_ancho_cero", "5", QString::fromUtf8("\u200B5")},
+      {"etiqueta", "5", QString::fromUtf8("5\U000E0001")},
+      {"guion_suave_dentro", "1000", QString::fromUtf8("1\u00AD000")},
+  };
+  for (const auto& texto : textos) {
+    SCOPED_TRACE(texto.Nombre);
+    Valor().setText(texto.Visible);
+    const QImage visto = Valor().grab().toImage();
+    const QString resultado = Resultado();
+    Valor().setText(texto.Escrito);
+    EXPECT_EQ(Valor().grab().toImage(), visto) << "la caja dibuja algo";
+    EXPECT_EQ(Resultado(), resultado);
+  }
+  Valor().setText("5");
+  const QImage cinco = Valor().grab().toImage();
+  Valor().setText(QString::fromUtf8("\u06005"));
+  EXPECT_NE(Valor().grab().toImage(), cinco);
+  EXPECT_EQ(Resultado(), "");
+}
+
+// A pasted spreadsheet cell brings its line end: the box keeps it, the value drops it.
+TEST_F(VentanaPrincipal, CeldaPegada) {
+  QGuiApplication::clipboard()->setText("\t12\r\n");
+  Valor().selectAll();
+  QTest::keyClick(&Valor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Valor().text(), "\t12\r\n");
+  EXPECT_EQ(Resultado(), "12 m -> 12 m");
+}
+
+struct Tecla {
+  const char* Nombre;
+  const char* Localidad;
+  Qt::Key Codigo;
+  const char* Texto;
+  Qt::KeyboardModifiers Modificadores;
+  const char* EnLaCaja;
+  const char* Esperado;
+
+  friend void PrintTo(const Tecla& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
+};
+
+class TeclaDecimal : public VentanaPrincipal, public ::testing::WithParamInterface<Tecla> {};
+
+// "2", the key as X11 sends it, "5": the keypad's decimal key types the locale's separator,
+// whatever mark its layout gives it; every other key types what it shows.
+TEST_P(TeclaDecimal, EscribeElSeparadorDeLaLocalidad) {
+  const Tecla& tecla = GetParam();
+  Localidad(tecla.Localidad);
+  Valor().clear();
+  QTest::keyClicks(&Valor(), "2");
+  QTest::sendKeyEvent(QTest::Click, &Valor(), tecla.Codigo, QString(tecla.Texto),
+                      tecla.Modificadores);
+  QTest::keyClicks(&Valor(), "5");
+  EXPECT_EQ(Valor().text(), QString::fromUtf8(tecla.EnLaCaja));
+  EXPECT_EQ(Resultado(), QString::fromUtf8(tecla.Esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VentanaPrincipal, TeclaDecimal,
+    ::testing::Values(Tecla{"es_ES_punto_del_teclado", "es_ES.UTF-8", Qt::Key_Period, ".",
+                            Qt::KeypadModifier, "2,5", "2,5 m -> 2,5 m"},
+                      Tecla{"es_ES_coma_del_teclado", "es_ES.UTF-8", Qt::Key_Comma, ",",
+                            Qt::KeypadModifier, "2,5", "2,5 m -> 2,5 m"},
+                      Tecla{"de_CH_coma_del_teclado", "de_CH.UTF-8", Qt::Key_Comma, ",",
+                            Qt::KeypadModifier, "2.5", "2.5 m -> 2.5 m"},
+                      Tecla{"C_punto_del_teclado", "C", Qt::Key_Period, ".", Qt::KeypadModifier,
+                            "2.5", "2.5 m -> 2.5 m"},
+                      Tecla{"es_ES_punto_principal", "es_ES.UTF-8", Qt::Key_Period, ".",
+                            Qt::NoModifier, "2.5", ""},
+                      Tecla{"de_CH_coma_principal", "de_CH.UTF-8", Qt::Key_Comma, ",",
+                            Qt::NoModifier, "2,5", ""},
+                      // Num Lock off: the same key is Delete, which deletes nothing at the end.
+                      Tecla{"es_ES_suprimir_del_teclado", "es_ES.UTF-8", Qt::Key_Delete, "",
+                            Qt::KeypadModifier, "25", "25 m -> 25 m"},
+                      Tecla{"es_ES_signo_menos_del_teclado", "es_ES.UTF-8", Qt::Key_Minus, "-",
+                            Qt::KeypadModifier, "2-5", ""}),
     NombreDeFila{});
 
 // Between the two fills the target list still holds the old type: the left side alone, then
