@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,11 @@ class VectorAcotado {
         Elementos_(Cuenta(InferiorAux, SuperiorAux)) {}
 
   // The given elements, the first at index Inferior; none makes bounds Inferior..Inferior - 1.
+  // Throws ErrorVelmaras (Desbordamiento) when the upper bound would not fit in int32: no
+  // elements at INT32_MIN, or more than one from INT32_MAX.
   VectorAcotado(std::int32_t InferiorAux, std::vector<T> ElementosAux)
       : Inferior_(InferiorAux),
-        Superior_(static_cast<std::int32_t>(std::int64_t{InferiorAux} +
-                                            static_cast<std::int64_t>(ElementosAux.size()) - 1)),
+        Superior_(SuperiorDe(InferiorAux, ElementosAux.size())),
         Elementos_(std::move(ElementosAux)) {}
 
   [[nodiscard]] std::int32_t Inferior() const noexcept { return Inferior_; }
@@ -60,6 +62,17 @@ class VectorAcotado {
     return SuperiorAux < InferiorAux
                ? 0
                : static_cast<std::size_t>(std::int64_t{SuperiorAux} - InferiorAux + 1);
+  }
+
+  static std::int32_t SuperiorDe(std::int32_t InferiorAux, std::size_t CuantosAux) {
+    const std::int64_t holgura =
+        std::int64_t{std::numeric_limits<std::int32_t>::max()} - std::int64_t{InferiorAux} + 1;
+    if ((CuantosAux == 0 && InferiorAux == std::numeric_limits<std::int32_t>::min()) ||
+        std::uint64_t{CuantosAux} > static_cast<std::uint64_t>(holgura)) {
+      throw ErrorVelmaras(TipoError::Desbordamiento, "Límite del vector fuera de 32 bits");
+    }
+    return static_cast<std::int32_t>(std::int64_t{InferiorAux} +
+                                     static_cast<std::int64_t>(CuantosAux) - 1);
   }
 
   std::size_t Posicion(std::int32_t IndiceAux) const {
