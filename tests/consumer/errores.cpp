@@ -44,8 +44,9 @@ int main() {
   const velmaras::VectorAcotado<double> valores(0, {1.0, 1e308});
   Exigir("ConvertirVector({1, 1e308}, 7, 13)", TipoError::Desbordamiento,
          [&] { (void)conversor.ConvertirVector(valores, 7, 13); });
-  Exigir("VectorAcotado(INT32_MAX, {1, 2})", TipoError::Desbordamiento,
-         [] { (void)velmaras::VectorAcotado<double>(INT32_MAX, {1.0, 2.0}); });
+  Exigir("VectorAcotado(INT32_MAX, {1, 2})", TipoError::Desbordamiento, [] {
+    (void)velmaras::VectorAcotado<double>(INT32_MAX, {1.0, 2.0});
+  });
 
   const std::optional<double> metro = conversor.Conversion(100, 1, 0);
   if (metro != 1.0) {
