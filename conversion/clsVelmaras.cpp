@@ -27,6 +27,11 @@ std::int16_t Exigir16Bits(std::int32_t Aux) {
   return static_cast<std::int16_t>(Aux);
 }
 
+// Apart, so that Factor stays small enough to be inlined into every conversion.
+[[noreturn, gnu::cold, gnu::noinline]] void LanzarCodigoFueraDeRango() {
+  throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de unidad fuera de rango");
+}
+
 // Bit 63 of the sum is set exactly when the exponent is all ones, an infinity or a NaN: integer
 // operations, which the compiler vectorises where it leaves a test of each double in a scalar
 // loop.
@@ -71,8 +76,8 @@ clsVelmaras::clsVelmaras() {
 }
 
 double clsVelmaras::Factor(std::int32_t Aux) const {
-  if (Aux < 0 || Aux >= static_cast<std::int32_t>(TamanoFactores)) {
-    throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de unidad fuera de rango");
+  if (Aux < 0 || Aux >= static_cast<std::int32_t>(TamanoFactores)) [[unlikely]] {
+    LanzarCodigoFueraDeRango();
   }
   return Factores[static_cast<std::size_t>(Aux)];
 }
