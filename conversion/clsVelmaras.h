@@ -22,7 +22,8 @@ namespace velmaras {
 // target units, derives the converted value and the result texts from them at every read, and
 // owns its own copy of the factors, which callers may change.  Every failure is raised as an
 // ErrorVelmaras and leaves the instance as it was; each operation below names the kinds it
-// raises, and one that names none raises none (std::bad_alloc aside).
+// raises, and one that names none raises none (std::bad_alloc aside).  The arithmetic runs in
+// the thread's floating-point mode: a program linked with -ffast-math flushes subnormals to zero.
 class clsVelmaras {
  public:
   clsVelmaras();
