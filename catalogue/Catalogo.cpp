@@ -84,7 +84,19 @@ std::u16string_view NombreDe(std::int32_t TipoAux) noexcept {
 }
 
 std::optional<std::int32_t> CodigoDeUnidad(std::u16string_view SimboloAux) noexcept {
-  return CodigoPorTexto(Unidades, &Unidad::Simbolo, SimboloAux);
+  // People type the degree sign where the symbols have the ordinal indicator, which looks alike.
+  constexpr char16_t SignoDeGrado = u'\u00B0';
+  constexpr char16_t IndicadorOrdinal = u'\u00BA';
+  if (SimboloAux.empty() || SimboloAux.front() != SignoDeGrado) {
+    return CodigoPorTexto(Unidades, &Unidad::Simbolo, SimboloAux);
+  }
+  for (const Unidad& unidad : Unidades) {
+    if (unidad.Simbolo.starts_with(IndicadorOrdinal) &&
+        unidad.Simbolo.substr(1) == SimboloAux.substr(1)) {
+      return unidad.Codigo;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::int32_t> CodigoDeTipo(std::u16string_view NombreAux) noexcept {

@@ -138,20 +138,10 @@ inline constexpr std::array<Tipo, 13> Tipos{{
     {12, u"Moneda", 83, 85},
 }};
 
-// The type of each unit code, by its row.  The rows agree with the types' fixed ranges (checked
-// at compile time), so this is the same as comparing the code with the types' upper bounds.
-inline constexpr auto TipoPorUnidad = [] {
-  std::array<std::int32_t, Unidades.size()> tipos{};
-  for (const Unidad& unidad : Unidades)
-    tipos[static_cast<std::size_t>(unidad.Codigo)] = unidad.Tipo;
-  return tipos;
-}();
-
-// The type of a unit code; every code outside the catalogue, negative or not, has type 0.  A
-// table look-up, since the engine asks twice at every conversion.
+// The type of a unit code; every code outside the catalogue, negative or not, has type 0.
 [[nodiscard]] constexpr std::int32_t TipoDe(std::int32_t UnidadAux) noexcept {
-  if (UnidadAux < 0 || UnidadAux >= static_cast<std::int32_t>(TipoPorUnidad.size())) return 0;
-  return TipoPorUnidad[static_cast<std::size_t>(UnidadAux)];
+  if (UnidadAux < 0 || UnidadAux >= static_cast<std::int32_t>(Unidades.size())) return 0;
+  return Unidades[static_cast<std::size_t>(UnidadAux)].Tipo;
 }
 
 // The symbol of a unit, or the empty text for a code outside the catalogue.
@@ -165,7 +155,8 @@ inline constexpr auto TipoPorUnidad = [] {
 [[nodiscard]] std::u16string_view NombreCompletoDe(std::int32_t UnidadAux) noexcept;
 
 // The code of the unit with this symbol, written exactly as the catalogue writes it (u"cm",
-// u"\u00BAC"); none for any other text.
+// u"\u00BAC"), or with the degree sign U+00B0 for the ordinal indicator that begins "ºC", "ºF",
+// "ºR" and "º" (u"\u00B0C"); none for any other text.
 [[nodiscard]] std::optional<std::int32_t> CodigoDeUnidad(std::u16string_view SimboloAux) noexcept;
 
 // The code of the type with this name, written exactly as the catalogue writes it (u"Longitud",

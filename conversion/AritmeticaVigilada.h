@@ -8,55 +8,19 @@
 #include <cmath>
 #include <cstdint>
 
-// The IEEE conditions of a formula's evaluation, found two ways.
+// The IEEE conditions of a formula's evaluation, found from the operands and the result of each
+// operation rather than from the status register, in round-to-nearest, the only mode the program
+// runs in: overflow is an infinite result from finite operands, division by zero a finite
+// non-zero dividend over zero, and invalid a NaN from operands that are not NaN (0/0, inf-inf,
+// 0*inf, inf/inf) or any operation on a signalling NaN.
 //
-// Vigilada reads the status register.  The compiler knows nothing of the flags: from -O2 up GCC
-// moves the arithmetic past fetestexcept, or above feclearexcept once inlined, and the test then
-// misses every error.  Empty asm statements fence the operands after the clear and the result
-// before the test, so the arithmetic stays between the two.  Clearing and testing cost some fifty
-// times the arithmetic of one conversion, so the engine keeps this way as the reference and for
-// whole loops, where the cost is paid once.
-//
-// SinBanderas finds the same conditions from the operands and the result of each operation, in
-// round-to-nearest, the only mode the program runs in: overflow is an infinite result from finite
-// operands, division by zero a finite non-zero dividend over zero, and invalid a NaN from
-// operands that are not NaN (0/0, inf-inf, 0*inf, inf/inf) or any operation on a signalling NaN.
-//
-// Internal to the engine's .cpp files and its tests: the fences are GNU inline assembly, so no
-// installed header includes this one.
+// Internal to the engine's .cpp files and its tests, which are built with the library's own
+// floating-point options: no installed header includes it.
 namespace velmaras::aritmetica {
 
-// Makes the compiler forget what it knows of the value, and keep it where it stands in the code.
-inline void Barrera(double& ValorAux) noexcept { asm volatile("" : "+m"(ValorAux)::"memory"); }
-
-inline constexpr int ExcepcionesVigiladas = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
 // Raises the ErrorVelmaras of the first condition among invalid, division by zero and overflow
-// present in the flags, in that order; returns when none is.
+// present in the FE_ flags, in that order; returns when none is.
 void LanzarSiSenalada(int ExcepcionesAux);
-
-// The formula's result for the operands, or the ErrorVelmaras of the condition its evaluation
-// signalled.  Flags raised before the call do not count.
-template <typename Formula, typename... Operandos>
-double Vigilada(Formula FormulaAux, Operandos... OperandosAux) {
-  std::feclearexcept(ExcepcionesVigiladas);
-  (Barrera(OperandosAux), ...);
-  double resultado = FormulaAux(OperandosAux...);
-  Barrera(resultado);
-  LanzarSiSenalada(std::fetestexcept(ExcepcionesVigiladas));
-  return resultado;
-}
-
-// The flags that a whole loop raised, cleared before it and tested once after it.  The fences
-// hold memory only: the loop must read its operands from memory and leave its results there.
-template <typename Bucle>
-int SenaladasEn(Bucle BucleAux) {
-  std::feclearexcept(ExcepcionesVigiladas);
-  asm volatile("" ::: "memory");
-  BucleAux();
-  asm volatile("" ::: "memory");
-  return std::fetestexcept(ExcepcionesVigiladas);
-}
 
 // The quiet bit is the first bit of the fraction on every target the program builds for.
 [[nodiscard]] inline bool EsSenalizador(double ValorAux) noexcept {
@@ -114,7 +78,7 @@ class Rastreado {
 };
 
 // The formula's result for the operands, or the ErrorVelmaras of the condition its evaluation
-// raised, as Vigilada gives them, without the status register.  The formula is generic: it runs
+// raised.  The formula is generic: it runs
 // on doubles and again, only when the result is not finite, on Rastreado operands.  That is
 // enough for formulas in which, as in every formula of this program, an infinity or a NaN
 // survives each later operation: a condition then always leaves the result infinite or NaN.

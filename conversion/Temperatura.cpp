@@ -65,11 +65,6 @@ double Convertir(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
       [DeAux, AAux](auto v) { return FormulaEntre<decltype(v)>(DeAux, AAux)(v); }, ValorAux);
 }
 
-double ConvertirVigilada(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
-  if (DeAux == AAux) return ValorAux;
-  return aritmetica::Vigilada(FormulaEntre<double>(DeAux, AAux), ValorAux);
-}
-
 Formula FormulaDe(std::int32_t DeAux, std::int32_t AAux) {
   return FormulaEntre<double>(DeAux, AAux);
 }

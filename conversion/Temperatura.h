@@ -18,12 +18,8 @@ inline constexpr std::int32_t Rankine = 77;
 // ErrorVelmaras of an invalid operation or an overflow in the formula.
 [[nodiscard]] double Convertir(double ValorAux, std::int32_t DeAux, std::int32_t AAux);
 
-// The same, with the conditions read from the IEEE flags: the reference that Convertir is held
-// to.
-[[nodiscard]] double ConvertirVigilada(double ValorAux, std::int32_t DeAux, std::int32_t AAux);
-
 // The formula between two temperature units, with no test of any condition, for loops that test
-// the flags once for all their values; a unit to itself gives the value back.
+// their results afterwards; a unit to itself gives the value back.
 using Formula = double (*)(double);
 [[nodiscard]] Formula FormulaDe(std::int32_t DeAux, std::int32_t AAux);
 

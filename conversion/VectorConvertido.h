@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "errors/ErrorVelmaras.h"
+#include "conversion/VectorAcotado.h"
 
 namespace velmaras {
 
@@ -37,30 +37,22 @@ class VectorConvertido {
   // Every element null, bounds Inferior..Superior; no element when Superior < Inferior.
   [[nodiscard]] static VectorConvertido Nulos(std::int32_t InferiorAux, std::int32_t SuperiorAux) {
     VectorConvertido nulos;
-    nulos.Inferior_ = InferiorAux;
-    nulos.Superior_ = SuperiorAux;
+    nulos.Cotas_ = Cotas(InferiorAux, SuperiorAux);
     nulos.Nulo_ = true;
     return nulos;
   }
 
-  [[nodiscard]] std::int32_t Inferior() const noexcept { return Inferior_; }
-  [[nodiscard]] std::int32_t Superior() const noexcept { return Superior_; }
+  [[nodiscard]] std::int32_t Inferior() const noexcept { return Cotas_.Inferior(); }
+  [[nodiscard]] std::int32_t Superior() const noexcept { return Cotas_.Superior(); }
   [[nodiscard]] bool Vacio() const noexcept { return Tamano() == 0; }
-  [[nodiscard]] std::size_t Tamano() const noexcept {
-    return Superior_ < Inferior_
-               ? 0
-               : static_cast<std::size_t>(std::int64_t{Superior_} - Inferior_ + 1);
-  }
+  [[nodiscard]] std::size_t Tamano() const noexcept { return Cotas_.Tamano(); }
   // Whether every element is null.
   [[nodiscard]] bool EsNulo() const noexcept { return Nulo_; }
 
   // Element at an index within the bounds.  Throws ErrorVelmaras (IndiceFueraDeRango) for any
   // other index.
   [[nodiscard]] ValorConvertido operator[](std::int32_t IndiceAux) const {
-    if (IndiceAux < Inferior_ || IndiceAux > Superior_) {
-      throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Índice fuera de los límites del vector");
-    }
-    return En(static_cast<std::size_t>(std::int64_t{IndiceAux} - Inferior_));
+    return En(Cotas_.Posicion(IndiceAux));
   }
 
   // The values in index order as plain doubles; none when the array is null.
@@ -98,7 +90,7 @@ class VectorConvertido {
 
   // Values Inferior..Superior, not yet written, for the engine to fill.
   VectorConvertido(std::int32_t InferiorAux, std::int32_t SuperiorAux)
-      : Inferior_(InferiorAux), Superior_(SuperiorAux) {
+      : Cotas_(InferiorAux, SuperiorAux) {
     Valores_.resize(Tamano());
   }
 
@@ -107,8 +99,7 @@ class VectorConvertido {
     return Valores_[PosicionAux];
   }
 
-  std::int32_t Inferior_ = 0;
-  std::int32_t Superior_ = -1;
+  Cotas Cotas_;
   bool Nulo_ = false;
   std::vector<double, SinValorInicial<double>> Valores_;
 };

@@ -3,6 +3,8 @@
 
 #include "conversion/clsVelmaras.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "catalogue/Catalogo.h"
@@ -25,17 +27,40 @@ std::int16_t Exigir16Bits(std::int32_t Aux) {
   return static_cast<std::int16_t>(Aux);
 }
 
-// Plain loops into plain doubles, which the compiler vectorises.
-void PorFactores(const double* ValoresAux, double* DestinoAux, std::size_t CuantosAux,
-                 double FactorAux, double FactorConvAux) {
-  for (std::size_t i = 0; i < CuantosAux; ++i) {
-    DestinoAux[i] = aritmetica::ReglaDeFactores(FactorAux, ValoresAux[i], FactorConvAux);
-  }
+// Apart, so that Factor stays small enough to be inlined into every conversion.
+[[noreturn, gnu::cold, gnu::noinline]] void LanzarCodigoFueraDeRango() {
+  throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de unidad fuera de rango");
 }
 
-void PorFormula(const double* ValoresAux, double* DestinoAux, std::size_t CuantosAux,
+// Bit 63 of the sum is set exactly when the exponent is all ones, an infinity or a NaN: integer
+// operations, which the compiler vectorises where it leaves a test of each double in a scalar
+// loop.
+std::uint64_t MarcaDeNoFinito(double ValorAux) {
+  constexpr std::uint64_t Exponente = 0x7FF0'0000'0000'0000;
+  constexpr std::uint64_t UnoEnElExponente = std::uint64_t{1} << 52;
+  return (std::bit_cast<std::uint64_t>(ValorAux) & Exponente) + UnoEnElExponente;
+}
+
+// Plain loops into plain doubles; each tells whether every result is finite.  Every condition
+// leaves its result infinite or NaN, so a loop whose results are all finite has none to raise.
+bool PorFactores(const double* ValoresAux, double* DestinoAux, std::size_t CuantosAux,
+                 double FactorAux, double FactorConvAux) {
+  std::uint64_t marcas = 0;
+  for (std::size_t i = 0; i < CuantosAux; ++i) {
+    DestinoAux[i] = aritmetica::ReglaDeFactores(FactorAux, ValoresAux[i], FactorConvAux);
+    marcas |= MarcaDeNoFinito(DestinoAux[i]);
+  }
+  return (marcas >> 63) == 0;
+}
+
+bool PorFormula(const double* ValoresAux, double* DestinoAux, std::size_t CuantosAux,
                 temperatura::Formula FormulaAux) {
-  for (std::size_t i = 0; i < CuantosAux; ++i) DestinoAux[i] = FormulaAux(ValoresAux[i]);
+  std::uint64_t marcas = 0;
+  for (std::size_t i = 0; i < CuantosAux; ++i) {
+    DestinoAux[i] = FormulaAux(ValoresAux[i]);
+    marcas |= MarcaDeNoFinito(DestinoAux[i]);
+  }
+  return (marcas >> 63) == 0;
 }
 
 }  // namespace
@@ -51,8 +76,8 @@ clsVelmaras::clsVelmaras() {
 }
 
 double clsVelmaras::Factor(std::int32_t Aux) const {
-  if (Aux < 0 || Aux >= static_cast<std::int32_t>(TamanoFactores)) {
-    throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de unidad fuera de rango");
+  if (Aux < 0 || Aux >= static_cast<std::int32_t>(TamanoFactores)) [[unlikely]] {
+    LanzarCodigoFueraDeRango();
   }
   return Factores[static_cast<std::size_t>(Aux)];
 }
@@ -66,7 +91,7 @@ std::u16string clsVelmaras::TextoValor(std::u16string_view Formato) const {
   return TextoConSimbolo(Valor_, Formato, Unidad_);
 }
 
-double clsVelmaras::ConversionDelResto(double ValorAux, std::int32_t UnidadAux,
+double clsVelmaras::ConversionDeUnTipo(double ValorAux, std::int32_t UnidadAux,
                                        std::int32_t UnidadConvAux) const {
   if (TipoUnidad(UnidadAux) == catalogo::TipoTemperatura) {
     return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
@@ -100,19 +125,18 @@ VectorConvertido clsVelmaras::ConvertirVector(const VectorAcotado<double>& Vecto
   const double* const valores = &*Vector.begin();
   double* const convertidos = resultado.Valores_.data();
   const std::size_t cuantos = Vector.Tamano();
-  int senaladas = 0;
+  bool finitos = true;
   if (tipo == catalogo::TipoTemperatura) {
     const temperatura::Formula formula = temperatura::FormulaDe(UnidadAux, UnidadConvAux);
-    senaladas =
-        aritmetica::SenaladasEn([&] { PorFormula(valores, convertidos, cuantos, formula); });
+    finitos = PorFormula(valores, convertidos, cuantos, formula);
   } else {
-    const double factor = Factor(UnidadAux);
+    const double factor = Factor(UnidadAux);  // the source's range error first
     const double factorConv = Factor(UnidadConvAux);
-    senaladas = aritmetica::SenaladasEn(
-        [&] { PorFactores(valores, convertidos, cuantos, factor, factorConv); });
+    finitos = PorFactores(valores, convertidos, cuantos, factor, factorConv);
   }
-  if (senaladas != 0) {
-    // Some element fails: element by element, the first one that does raises its error.
+  if (!finitos) {
+    // Element by element: the first one that fails raises its error, and an infinite or NaN
+    // value that raises none is kept.
     for (std::size_t i = 0; i < cuantos; ++i) {
       convertidos[i] = *Conversion(valores[i], UnidadAux, UnidadConvAux);
     }

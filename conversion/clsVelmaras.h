@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,7 +22,8 @@ namespace velmaras {
 // target units, derives the converted value and the result texts from them at every read, and
 // owns its own copy of the factors, which callers may change.  Every failure is raised as an
 // ErrorVelmaras and leaves the instance as it was; each operation below names the kinds it
-// raises, and one that names none raises none (std::bad_alloc aside).
+// raises, and one that names none raises none (std::bad_alloc aside).  The arithmetic runs in
+// the thread's floating-point mode: a program linked with -ffast-math flushes subnormals to zero.
 class clsVelmaras {
  public:
   clsVelmaras();
@@ -104,8 +104,8 @@ class clsVelmaras {
   static constexpr std::size_t TamanoFactores = 101;  // unit codes 0..100
   static constexpr std::size_t TamanoTipos = 21;      // type codes 0..20
 
-  // Conversion of two units of one type, but for a finite result of the factor rule.
-  [[nodiscard]] double ConversionDelResto(double ValorAux, std::int32_t UnidadAux,
+  // Conversion of two units of one type.
+  [[nodiscard]] double ConversionDeUnTipo(double ValorAux, std::int32_t UnidadAux,
                                           std::int32_t UnidadConvAux) const;
 
   [[nodiscard]] static std::u16string TextoConSimbolo(double ValorAux, std::u16string_view Formato,
@@ -120,26 +120,14 @@ class clsVelmaras {
   std::array<std::int16_t, TamanoTipos> FinTipo{};
 };
 
-// Defined here, to be inlined: a call that returns an optional costs several times the
-// arithmetic of the conversion itself.  Only the common case is here, a finite result of the
-// factor rule; the rest goes through the out-of-line ConversionDelResto.
+// Defined here, to be inlined: returned out of the library, the optional costs several times the
+// arithmetic of the conversion itself.  Only the test of the types is here, on integers; the
+// arithmetic and its checks stay out of line, built with the library's floating-point options,
+// since a caller's -ffast-math lets its compiler assume that no result is infinite or NaN.
 inline ValorConvertido clsVelmaras::Conversion(double ValorAux, std::int32_t UnidadAux,
                                                std::int32_t UnidadConvAux) const {
-  const std::int32_t tipo = TipoUnidad(UnidadAux);
-  if (tipo != TipoUnidad(UnidadConvAux)) return std::nullopt;
-  const auto conFactor = [](std::int32_t Aux) {
-    return Aux >= 0 && static_cast<std::size_t>(Aux) < TamanoFactores;
-  };
-  if (tipo != catalogo::TipoTemperatura && conFactor(UnidadAux) && conFactor(UnidadConvAux))
-      [[likely]] {
-    // The factor rule, as aritmetica::ReglaDeFactores writes it.
-    const double convertido = (Factores[static_cast<std::size_t>(UnidadAux)] * ValorAux) /
-                              Factores[static_cast<std::size_t>(UnidadConvAux)];
-    if (std::isfinite(convertido)) [[likely]] {
-      return convertido;
-    }
-  }
-  return ConversionDelResto(ValorAux, UnidadAux, UnidadConvAux);
+  if (TipoUnidad(UnidadAux) != TipoUnidad(UnidadConvAux)) return std::nullopt;
+  return ConversionDeUnTipo(ValorAux, UnidadAux, UnidadConvAux);
 }
 
 }  // namespace velmaras

@@ -11,7 +11,7 @@ namespace velmaras {
 // The four kinds of failure that the program raises.
 enum class TipoError {
   IndiceFueraDeRango,  // a table index outside its declared range
-  Desbordamiento,      // a result beyond the range of a double, or an index beyond 16 bits
+  Desbordamiento,      // a result beyond the range of a double, or an index beyond its integer
   DivisionPorCero,
   OperacionInvalida,  // 0/0 and the like; also a text that cannot be read as asked
 };

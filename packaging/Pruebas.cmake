@@ -95,6 +95,26 @@ if(NOT VELMARAS_SANITIZE)
     set_tests_properties(velmaras.Consumidor.Subdirectorio.${compilador} PROPERTIES
                          ENVIRONMENT LC_ALL=C)
   endforeach()
+  # A consumer built with -ffast-math, whose compiler may take every double for finite, still gets
+  # every error: the installed headers leave each floating-point test to the library.
+  foreach(compilador GNU Clang)
+    string(TOUPPER ${compilador} mayusculas)
+    if(NOT VELMARAS_${mayusculas})
+      continue()
+    endif()
+    add_test(NAME velmaras.Consumidor.FastMath.${compilador}
+             COMMAND ${CMAKE_CTEST_COMMAND}
+                     --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
+                                      ${CMAKE_CURRENT_BINARY_DIR}/consumidor/fast_math_${compilador}
+                     --build-generator ${CMAKE_GENERATOR}
+                     --build-target errores
+                     --build-options -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO}
+                                     -DCMAKE_CXX_COMPILER=${VELMARAS_${mayusculas}}
+                                     "-DCMAKE_CXX_FLAGS=-O2 -ffast-math"
+                     --test-command errores)
+    set_tests_properties(velmaras.Consumidor.FastMath.${compilador} PROPERTIES
+                         FIXTURES_REQUIRED velmaras_prefijo)
+  endforeach()
   add_test(NAME velmaras.PaginaDeManual
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaginaDeManual.sh
                    ${VELMARAS_PREFIJO}/${CMAKE_INSTALL_MANDIR}/man1/velmaras-metricas.1.gz

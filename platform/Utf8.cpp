@@ -10,11 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace velmaras {
-namespace {
+#include "platform/Utf8PorPiezas.h"
 
-// ICU counts in int32_t, so a longer text goes in pieces, none of which splits a surrogate pair.
-constexpr std::size_t Pieza = std::size_t{1} << 30;
+namespace velmaras {
+namespace utf8 {
+namespace {
 
 // Appends one piece, with U+FFFD for any surrogate without its pair.
 void Anadir(std::u16string_view PiezaAux, std::string& Utf8Aux) {
@@ -31,15 +31,21 @@ void Anadir(std::u16string_view PiezaAux, std::string& Utf8Aux) {
 
 }  // namespace
 
-std::string EnUtf8(std::u16string_view TextoAux) {
+std::string EnUtf8PorPiezas(std::u16string_view TextoAux, std::size_t PiezaAux) {
   std::string utf8;
   while (!TextoAux.empty()) {
-    std::size_t cuantos = std::min(TextoAux.size(), Pieza);
-    if (cuantos < TextoAux.size() && U16_IS_LEAD(TextoAux[cuantos - 1])) --cuantos;
+    std::size_t cuantos = std::min(TextoAux.size(), PiezaAux);
+    if (cuantos > 1 && cuantos < TextoAux.size() && U16_IS_LEAD(TextoAux[cuantos - 1])) --cuantos;
     Anadir(TextoAux.substr(0, cuantos), utf8);
     TextoAux.remove_prefix(cuantos);
   }
   return utf8;
+}
+
+}  // namespace utf8
+
+std::string EnUtf8(std::u16string_view TextoAux) {
+  return utf8::EnUtf8PorPiezas(TextoAux, utf8::Pieza);
 }
 
 }  // namespace velmaras

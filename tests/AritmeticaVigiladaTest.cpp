@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-// Built three times, at -O0, -O2 and -O3: the fences must keep the flag test right at every level.
+// The oracle's flag test, built three times, at -O0, -O2 and -O3: the fences must keep it right
+// at every level.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -9,7 +10,7 @@
 #include <limits>
 #include <optional>
 
-#include "conversion/AritmeticaVigilada.h"
+#include "BanderasIeee.h"
 #include "errors/ErrorVelmaras.h"
 
 namespace {

@@ -30,11 +30,26 @@ TEST(Busquedas, CadaTextoDaSuCodigo) {
   EXPECT_EQ(catalogo::CodigoDeTipo(u"Presi\u00F3n"), 9);
 }
 
-// Only the text exactly as the catalogue writes it finds a code.
-TEST(Busquedas, OtroTextoNoDaNinguno) {
+// The degree sign U+00B0 that people type stands for the ordinal indicator U+00BA that begins
+// the four symbols, and only there.
+TEST(Busquedas, SignoDeGradoPorIndicadorOrdinal) {
+  EXPECT_EQ(catalogo::CodigoDeUnidad(u"\u00B0C"), 74);
+  EXPECT_EQ(catalogo::CodigoDeUnidad(u"\u00B0F"), 75);
+  EXPECT_EQ(catalogo::CodigoDeUnidad(u"\u00B0R"), 77);
+  EXPECT_EQ(catalogo::CodigoDeUnidad(u"\u00B0"), 78);
   using namespace std::string_view_literals;
   for (const std::u16string_view texto :
-       {u""sv, u"CM"sv, u"cm "sv, u" m"sv, u"\u00B0C"sv, u"metro"sv, u"m\0"sv, u"Longitud"sv}) {
+       {u"\u00B0K"sv, u"\u00B0c"sv, u"\u00B0C "sv, u"\u00B0\u00B0C"sv, u"C\u00B0"sv, u"\u00B0m"sv,
+        u"\u00B0\u00BAC"sv}) {
+    EXPECT_EQ(catalogo::CodigoDeUnidad(texto), std::nullopt);
+  }
+}
+
+// Only the text as the catalogue writes it finds a code, but for the degree sign.
+TEST(Busquedas, OtroTextoNoDaNinguno) {
+  using namespace std::string_view_literals;
+  for (const std::u16string_view texto : {u""sv, u"CM"sv, u"cm "sv, u" m"sv, u"\u00BA\u00BAC"sv,
+                                          u"metro"sv, u"m\0"sv, u"Longitud"sv}) {
     EXPECT_EQ(catalogo::CodigoDeUnidad(texto), std::nullopt);
   }
   for (const std::u16string_view texto : {u""sv, u"longitud"sv, u"Presion"sv, u"Area "sv, u"m"sv}) {

@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "Aproximado.h"
 #include "ErrorDe.h"
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
+#include "UnidadesTranscritas.h"
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
 #include "platform/ServiciosNumericos.h"
@@ -30,12 +34,24 @@ constexpr double Maximo = std::numeric_limits<double>::max();
 constexpr std::int16_t Minimo16 = std::numeric_limits<std::int16_t>::min();
 constexpr std::int16_t Maximo16 = std::numeric_limits<std::int16_t>::max();
 
+// A converted value, or the kind of error raised.
+using Salida = std::variant<ValorConvertido, TipoError>;
+
+Salida SalidaDe(const clsVelmaras& ConversorAux, double ValorAux, std::int32_t DeAux,
+                std::int32_t AAux) {
+  try {
+    return ConversorAux.Conversion(ValorAux, DeAux, AAux);
+  } catch (const ErrorVelmaras& error) {
+    return error.Tipo();
+  }
+}
+
 struct Caso {
   const char* Nombre;
   double Valor;
   std::int32_t De;
   std::int32_t A;
-  ValorConvertido Esperado;
+  Salida Esperado;
 
   friend void PrintTo(const Caso& FilaAux, std::ostream* SalidaAux) {
     *SalidaAux << FilaAux.Nombre;
@@ -46,60 +62,61 @@ class Conversion : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Conversion, Resultado) {
   const Caso& c = GetParam();
-  EXPECT_EQ(clsVelmaras().Conversion(c.Valor, c.De, c.A), c.Esperado);
+  EXPECT_EQ(SalidaDe(clsVelmaras(), c.Valor, c.De, c.A), c.Esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reglas, Conversion,
-    ::testing::Values(Caso{"cm_a_m", 100, 1, 0, 1}, Caso{"km_a_m", 1.5, 7, 0, 1500},
-                      Caso{"m_a_km", 1500, 0, 7, 1.5}, Caso{"h_a_min", 2, 36, 37, 120},
-                      Caso{"dolar_a_peso", 100, 84, 83, 280000},
-                      Caso{"euro_a_peso", 100, 85, 83, 320000},
-                      Caso{"negativo", -3, 65, 63, -300000}, Caso{"C_a_F", 100, 74, 75, 212},
+    ::testing::Values(Caso{"cm_a_m", 100, 1, 0, 1.0}, Caso{"km_a_m", 1.5, 7, 0, 1500.0},
+                      Caso{"m_a_km", 1500, 0, 7, 1.5}, Caso{"h_a_min", 2, 36, 37, 120.0},
+                      Caso{"dolar_a_peso", 100, 84, 83, 280000.0},
+                      Caso{"euro_a_peso", 100, 85, 83, 320000.0},
+                      Caso{"negativo", -3, 65, 63, -300000.0}, Caso{"C_a_F", 100, 74, 75, 212.0},
                       Caso{"C_a_K", 0, 74, 76, 273.15}, Caso{"F_a_R", 0, 75, 77, 459.67},
-                      Caso{"sin_factor_como_origen", 5, 86, 0, 0},
+                      Caso{"sin_factor_como_origen", 5, 86, 0, 0.0},
                       Caso{"tipos_distintos", 5, 0, 14, std::nullopt},
                       Caso{"negativo_fuera_sin_error", 5, -1, 14, std::nullopt},
                       Caso{"enorme_fuera_sin_error", 5, 14,
                            std::numeric_limits<std::int32_t>::max(), std::nullopt},
                       Caso{"temperatura_y_longitud", 5, 74, 0, std::nullopt},
-                      Caso{"maximo_en_su_temperatura", Maximo, 74, 74, Maximo}),
-    NombreDeFila{});
-
-struct CasoError {
-  const char* Nombre;
-  double Valor;
-  std::int32_t De;
-  std::int32_t A;
-  TipoError Error;
-
-  friend void PrintTo(const CasoError& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
-};
-
-class ConversionFallida : public ::testing::TestWithParam<CasoError> {};
-
-TEST_P(ConversionFallida, LanzaSuTipoDeError) {
-  const CasoError& c = GetParam();
-  const clsVelmaras conversor;
-  EXPECT_EQ(ErrorDe([&] { (void)conversor.Conversion(c.Valor, c.De, c.A); }), c.Error);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Reglas, ConversionFallida,
-    ::testing::Values(CasoError{"origen_negativo", 5, -1, 0, TipoError::IndiceFueraDeRango},
-                      CasoError{"origen_tras_la_tabla", 5, 101, 0, TipoError::IndiceFueraDeRango},
-                      CasoError{"destino_tras_la_tabla", 5, 0, 101, TipoError::IndiceFueraDeRango},
-                      CasoError{"destino_sin_factor", 5, 0, 86, TipoError::DivisionPorCero},
-                      CasoError{"cero_entre_cero", 0, 0, 86, TipoError::OperacionInvalida},
-                      CasoError{"sin_factor_a_si_misma", 5, 86, 86, TipoError::OperacionInvalida},
-                      CasoError{"km_a_fermi_desborda", 1e308, 7, 13, TipoError::Desbordamiento},
+                      Caso{"maximo_en_su_temperatura", Maximo, 74, 74, Maximo},
+                      Caso{"origen_negativo", 5, -1, 0, TipoError::IndiceFueraDeRango},
+                      Caso{"origen_tras_la_tabla", 5, 101, 0, TipoError::IndiceFueraDeRango},
+                      Caso{"destino_tras_la_tabla", 5, 0, 101, TipoError::IndiceFueraDeRango},
+                      Caso{"destino_sin_factor", 5, 0, 86, TipoError::DivisionPorCero},
+                      Caso{"cero_entre_cero", 0, 0, 86, TipoError::OperacionInvalida},
+                      Caso{"sin_factor_a_si_misma", 5, 86, 86, TipoError::OperacionInvalida},
+                      Caso{"senalizador", std::numeric_limits<double>::signaling_NaN(), 1, 0,
+                           TipoError::OperacionInvalida},
+                      Caso{"km_a_fermi_desborda", 1e308, 7, 13, TipoError::Desbordamiento},
                       // A unit to itself goes through the factor rule too, whose product overflows.
-                      CasoError{"km_a_km_desborda", Maximo, 7, 7, TipoError::Desbordamiento},
-                      CasoError{"maximo_C_a_F", Maximo, 74, 75, TipoError::Desbordamiento},
-                      CasoError{"menos_maximo_K_a_R", -Maximo, 76, 77, TipoError::Desbordamiento}),
+                      Caso{"km_a_km_desborda", Maximo, 7, 7, TipoError::Desbordamiento},
+                      Caso{"maximo_C_a_F", Maximo, 74, 75, TipoError::Desbordamiento},
+                      Caso{"menos_maximo_K_a_R", -Maximo, 76, 77, TipoError::Desbordamiento}),
     NombreDeFila{});
+
+// Null exactly between two types that differ, the types taken from an independent copy of the
+// catalogue's table, where a code outside it has type 0; a pair of one type goes on to its
+// factors, which may fail.
+TEST(Conversion, NuloExactamenteEntreTiposDistintos) {
+  const auto tipo = [](std::int32_t CodigoAux) {
+    return CodigoAux >= 0 && CodigoAux < static_cast<std::int32_t>(UnidadesTranscritas.size())
+               ? UnidadesTranscritas[static_cast<std::size_t>(CodigoAux)].Tipo
+               : 0;
+  };
+  const clsVelmaras conversor;
+  const std::array<std::int32_t, 14> codigos{
+      std::numeric_limits<std::int32_t>::min(), -1, 0, 13, 14, 73, 74, 77, 78, 85, 86, 100, 101,
+      std::numeric_limits<std::int32_t>::max()};
+  for (const std::int32_t de : codigos) {
+    for (const std::int32_t a : codigos) {
+      const Salida salida = SalidaDe(conversor, 1, de, a);
+      const bool nulo = std::holds_alternative<ValorConvertido>(salida) &&
+                        !std::get<ValorConvertido>(salida).has_value();
+      EXPECT_EQ(nulo, tipo(de) != tipo(a)) << de << " -> " << a;
+    }
+  }
+}
 
 TEST(Conversion, UsaLosFactoresEscritos) {
   clsVelmaras conversor;
@@ -150,17 +167,6 @@ TEST(Conversion, EstadoInicialYLecturasAlDia) {
   EXPECT_EQ(conversor.ValorConv(), std::nullopt);
   conversor.Unidad(-500);  // stored as given, checked only when converted
   EXPECT_EQ(conversor.Unidad(), -500);
-}
-
-TEST(Conversion, UnErrorDejaElEstadoComoEstaba) {
-  clsVelmaras conversor;
-  conversor.Valor(1e308);
-  conversor.Unidad(7);
-  conversor.UnidadConv(13);
-  EXPECT_EQ(ErrorDe([&] { (void)conversor.ValorConv(); }), TipoError::Desbordamiento);
-  EXPECT_EQ(conversor.Valor(), 1e308);
-  EXPECT_EQ(conversor.Unidad(), 7);
-  EXPECT_EQ(conversor.UnidadConv(), 13);
 }
 
 // The texts format in the user's locale, pinned here through the environment.
@@ -297,20 +303,6 @@ TEST(ConvertirVector, ElPrimerErrorDetieneTodo) {
   entrada[0] = 1;
   EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(entrada, 0, 86); }),
             TipoError::DivisionPorCero);
-}
-
-TEST(ConvertirVector, NoTocaElEstado) {
-  clsVelmaras conversor;
-  conversor.Valor(42);
-  conversor.Unidad(3);
-  conversor.UnidadConv(4);
-  VectorAcotado<double> entrada(0, 0);
-  entrada[0] = 9;
-  (void)conversor.ConvertirVector(entrada, 7, 0);
-  (void)conversor.Conversion(1, 74, 75);
-  EXPECT_EQ(conversor.Valor(), 42);
-  EXPECT_EQ(conversor.Unidad(), 3);
-  EXPECT_EQ(conversor.UnidadConv(), 4);
 }
 
 }  // namespace

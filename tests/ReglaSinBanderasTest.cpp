@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-// The engine finds the IEEE conditions without the status register; the fenced flag test stays
-// as the reference, and both must agree on every result, bit for bit, and on every error.
+// The engine finds the IEEE conditions without the status register; the fenced flag test of the
+// status register is the oracle, and both must agree on every result, bit for bit, and on every
+// error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "BanderasIeee.h"
 #include "NombreDeFila.h"
 #include "conversion/AritmeticaVigilada.h"
 #include "conversion/Temperatura.h"
@@ -136,27 +138,8 @@ TEST(ReglaSinBanderas, CadaFormulaDeTemperaturaIgualALaVigilada) {
       for (const double v : Especiales) {
         SCOPED_TRACE(::testing::Message() << de << " -> " << a << " de " << Texto(v));
         EXPECT_EQ(SalidaDe([&] { return temperatura::Convertir(v, de, a); }),
-                  SalidaDe([&] { return temperatura::ConvertirVigilada(v, de, a); }));
+                  SalidaDe([&] { return aritmetica::Vigilada(temperatura::FormulaDe(de, a), v); }));
       }
-    }
-  }
-}
-
-// The engine's types come from a table of its own; they must be the catalogue's for any code.
-TEST(ReglaSinBanderas, LosTiposSonLosDelCatalogo) {
-  const clsVelmaras conversor;
-  const std::array<std::int32_t, 14> codigos{
-      std::numeric_limits<std::int32_t>::min(), -1, 0, 13, 14, 73, 74, 77, 78, 85, 86, 100, 101,
-      std::numeric_limits<std::int32_t>::max()};
-  for (const std::int32_t de : codigos) {
-    for (const std::int32_t a : codigos) {
-      bool vacio = false;  // only a pair of one type goes on to its factors, which may fail
-      try {
-        vacio = !conversor.Conversion(1, de, a).has_value();
-      } catch (const ErrorVelmaras&) {
-      }
-      EXPECT_EQ(vacio, clsVelmaras::TipoUnidad(de) != clsVelmaras::TipoUnidad(a))
-          << de << " -> " << a;
     }
   }
 }
@@ -172,9 +155,9 @@ void PrintTo(const CasoVector& CasoAux, std::ostream* FlujoAux) { *FlujoAux << C
 
 class ConvertirVectorSinBanderas : public ::testing::TestWithParam<CasoVector> {};
 
-// The loop under one flag test gives what Conversion gives element by element: the same values,
-// or the error of the first element that fails, even when a later one signals a condition that
-// ranks higher.
+// The loop that tests its results for finiteness gives what Conversion gives element by element:
+// the same values, or the error of the first element that fails, even when a later one signals a
+// condition that ranks higher.
 TEST_P(ConvertirVectorSinBanderas, IgualQueElementoAElemento) {
   const CasoVector& caso = GetParam();
   clsVelmaras conversor;

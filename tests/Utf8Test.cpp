@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "NombreDeFila.h"
 #include "platform/Utf8.h"
+#include "platform/Utf8PorPiezas.h"
 
 namespace {
 
@@ -25,6 +27,15 @@ struct CasoUtf8 {
 class Utf8 : public ::testing::TestWithParam<CasoUtf8> {};
 
 TEST_P(Utf8, DaLosBytes) { EXPECT_EQ(velmaras::EnUtf8(GetParam().Texto), GetParam().Utf8); }
+
+// A long text goes to ICU in pieces: cut small, the pieces give the same bytes, as no cut falls
+// between the two halves of a pair.
+TEST_P(Utf8, PorPiezasDaLosMismosBytes) {
+  for (std::size_t pieza = 2; pieza <= 4; ++pieza) {
+    EXPECT_EQ(velmaras::utf8::EnUtf8PorPiezas(GetParam().Texto, pieza), GetParam().Utf8)
+        << "piezas de " << pieza;
+  }
+}
 
 // The lengths of UTF-8 at each of their edges, and the surrogates without their pair.
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoUtf8{"alta_al_final", std::u16string_view(u"x\xD83D", 2), "x\xEF\xBF\xBD"},
         CasoUtf8{"baja_sola", std::u16string_view(u"\xDE00", 1), "\xEF\xBF\xBD"},
         CasoUtf8{"dos_altas", std::u16string_view(u"\xD83D\xD83D\xDE00", 3),
-                 "\xEF\xBF\xBD\xF0\x9F\x98\x80"}),
+                 "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        CasoUtf8{"pares_tras_cada_corte", u"a\U0001F600b\U0001F600\U0001F600",
+                 "a\xF0\x9F\x98\x80"
+                 "b\xF0\x9F\x98\x80\xF0\x9F\x98\x80"}),
     NombreDeFila{});
 
 }  // namespace

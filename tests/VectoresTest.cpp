@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,37 @@ TEST(VectorAcotado, LlavesSonLosElementos) {
   const VectorAcotado<double> ninguno(4, {});
   EXPECT_TRUE(ninguno.Vacio());
   EXPECT_EQ(ninguno.Superior(), 3);
+}
+
+// Bounds at the ends of int32: an upper bound that would not fit is an error, never a bound that
+// wraps round; one that fits reads its element.
+TEST(VectorAcotado, LimitesEnLosExtremosDeInt32) {
+  constexpr std::int32_t Menor = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t Mayor = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(ErrorDe([] { return VectorAcotado<double>(Menor, {}); }), TipoError::Desbordamiento);
+  EXPECT_EQ(ErrorDe([] {
+              return VectorAcotado<double>(Mayor, {1.0, 2.0});
+            }),
+            TipoError::Desbordamiento);
+  EXPECT_EQ(ErrorDe([] {
+              return VectorAcotado<double>(Mayor - 1, {1.0, 2.0, 3.0});
+            }),
+            TipoError::Desbordamiento);
+
+  const VectorAcotado<double> ultimo(Mayor, {7.0});
+  EXPECT_EQ(ultimo.Superior(), Mayor);
+  EXPECT_EQ(ultimo[Mayor], 7.0);
+  EXPECT_EQ(ErrorDe([&] { return ultimo[Mayor - 1]; }), TipoError::IndiceFueraDeRango);
+  const VectorAcotado<double> dosUltimos(Mayor - 1, {1.0, 2.0});
+  EXPECT_EQ(dosUltimos[Mayor], 2.0);
+  const VectorAcotado<double> primero(Menor, {5.0});
+  EXPECT_EQ(primero.Superior(), Menor);
+  EXPECT_EQ(primero[Menor], 5.0);
+  EXPECT_EQ(ErrorDe([&] { return primero[Menor + 1]; }), TipoError::IndiceFueraDeRango);
+  const VectorAcotado<double> ninguno(Menor + 1, {});
+  EXPECT_EQ(ninguno.Superior(), Menor);
+  EXPECT_EQ(ErrorDe([&] { return ninguno[Menor]; }), TipoError::IndiceFueraDeRango);
+  EXPECT_EQ(ErrorDe([&] { return ninguno[Menor + 1]; }), TipoError::IndiceFueraDeRango);
 }
 
 TEST(VectorAcotado, DosEnterosSonLosLimites) {

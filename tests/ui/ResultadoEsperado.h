@@ -46,7 +46,7 @@ inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux
   if (!valor) return QStringLiteral("Valor fuera de rango");
   const auto simbolo = [](std::int32_t CodigoAux) {
     const std::u16string_view s = UnidadesTranscritas[static_cast<std::size_t>(CodigoAux)].Simbolo;
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+    return QStringView(s.data(), static_cast<qsizetype>(s.size())).toString();
   };
   const QString izquierda = QString::fromStdU16String(ModeloDelMotor::Formatear(*valor)) + " " +
                             simbolo(UnidadAux) + " -> ";
