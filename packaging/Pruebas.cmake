@@ -55,15 +55,16 @@ if(NOT VELMARAS_SANITIZE)
   # through add_subdirectory it is built with no flag at all, as the README shows it.
   set(estrictas "-Wall -Wextra -Wpedantic -Wconversion -Werror")
   # scripts/bootstrap --pruebas installs both compilers; a build without one leaves its rows out.
-  find_program(VELMARAS_GNU NAMES g++-12)
-  find_program(VELMARAS_CLANG NAMES clang++-14)
   set(compiladores)
-  foreach(compilador GNU Clang)
+  set(familias GNU Clang)
+  set(programas g++-12 clang++-14)
+  foreach(compilador programa IN ZIP_LISTS familias programas)
     string(TOUPPER ${compilador} mayusculas)
+    find_program(VELMARAS_${mayusculas} NAMES ${programa})
     if(VELMARAS_${mayusculas})
       list(APPEND compiladores ${compilador})
     else()
-      message(STATUS "Sin ${compilador} (g++-12, clang++-14): sus pruebas de consumidor se omiten")
+      message(STATUS "Sin ${programa}: las pruebas de consumidor con ${compilador} no se registran")
     endif()
   endforeach()
   foreach(compilador ${compiladores})
@@ -149,6 +150,8 @@ if(NOT VELMARAS_SANITIZE)
                                    "-DCMAKE_CXX_FLAGS=-flto=auto -ffat-lto-objects"
                    --test-command ${PROJECT_SOURCE_DIR}/tests/empaquetado/ArranqueConLto.sh
                                   ${CMAKE_CURRENT_BINARY_DIR}/lto/ui/velmaras-metricas)
+  # Its build is the longest test: started first, it runs beside the others.
+  set_tests_properties(velmaras.ArranqueConLto PROPERTIES COST 1000)
   add_test(NAME velmaras.PaqueteDeb
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaqueteDeb.sh
                    ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}/CPackConfig.cmake
