@@ -13,6 +13,14 @@
 # protector, format checks, fortified libc calls, a position-independent executable and read-only
 # relocations bound at start-up.  The tests run the very code that ships.
 #
+# All code is compiled position-independent (-fPIC): the core, so that another project can link
+# it into a shared library or a plugin, and the programs, because Qt is built with
+# reduce_relocations and binds its own data inside its libraries, which code compiled for a PIE
+# would reach through copy relocations instead, each a second copy that Qt never sees.  Programs
+# are linked with -pie alone.  CMake's own PIE switch would put -fPIE on the link line too, which
+# an LTO build (-flto) takes as the mode to generate all the code in, -fPIC overridden: the
+# program then crashes at start in QGuiApplication.
+#
 # VELMARAS_SANITIZE builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, any
 # report fatal; with clang it also instruments the code for the fuzz targets in fuzz/.  It leaves
 # _FORTIFY_SOURCE out: the fortified libc calls would bypass AddressSanitizer's own checks.
@@ -21,9 +29,6 @@
 # targets of fuzz/; a release build without tests builds only what it installs.
 option(VELMARAS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VELMARAS_BENCH_AND_FUZZ "Build the benchmarks and the fuzz targets" ${BUILD_TESTING})
-
-include(CheckPIESupported)
-check_pie_supported()
 
 set(VELMARAS_ENDURECIMIENTO -fstack-protector-strong -Wformat -Werror=format-security)
 
@@ -37,11 +42,11 @@ function(velmaras_opciones objetivo)
     -ffp-contract=off
     $<$<BOOL:$ENV{CI}>:-Werror>
     ${VELMARAS_ENDURECIMIENTO})
-  # Programs are position-independent.  Libraries keep the compiler's default: with -fPIC their
-  # thread_local variables would be reached through __tls_get_addr, which ties the program to
-  # the dynamic loader by name.
   get_target_property(tipo ${objetivo} TYPE)
   if(tipo STREQUAL "EXECUTABLE")
+    target_compile_options(${objetivo} PRIVATE -fPIC)
+    target_link_options(${objetivo} PRIVATE -pie)
+  else()
     set_target_properties(${objetivo} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
   target_link_options(${objetivo} PRIVATE LINKER:-z,relro LINKER:-z,now)

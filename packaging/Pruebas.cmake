@@ -54,9 +54,20 @@ if(NOT VELMARAS_SANITIZE)
   # warnings), and so does each installed header compiled alone (tests/empaquetado/cabeceras);
   # through add_subdirectory it is built with no flag at all, as the README shows it.
   set(estrictas "-Wall -Wextra -Wpedantic -Wconversion -Werror")
-  find_program(VELMARAS_GNU NAMES g++-12 REQUIRED)
-  find_program(VELMARAS_CLANG NAMES clang++-14 REQUIRED)
-  foreach(compilador GNU Clang)
+  # scripts/bootstrap --pruebas installs both compilers; a build without one leaves its rows out.
+  set(compiladores)
+  set(familias GNU Clang)
+  set(programas g++-12 clang++-14)
+  foreach(compilador programa IN ZIP_LISTS familias programas)
+    string(TOUPPER ${compilador} mayusculas)
+    find_program(VELMARAS_${mayusculas} NAMES ${programa})
+    if(VELMARAS_${mayusculas})
+      list(APPEND compiladores ${compilador})
+    else()
+      message(STATUS "Sin ${programa}: las pruebas de consumidor con ${compilador} no se registran")
+    endif()
+  endforeach()
+  foreach(compilador ${compiladores})
     string(TOUPPER ${compilador} mayusculas)
     set(ejecutable ${VELMARAS_${mayusculas}})
     add_test(NAME velmaras.Consumidor.Paquete.${compilador}
@@ -96,12 +107,11 @@ if(NOT VELMARAS_SANITIZE)
                          ENVIRONMENT LC_ALL=C)
   endforeach()
   # A consumer built with -ffast-math, whose compiler may take every double for finite, still gets
-  # every error: the installed headers leave each floating-point test to the library.
-  foreach(compilador GNU Clang)
+  # every error: the installed headers leave each floating-point test to the library.  Then a
+  # shared library of another project that links the installed core, and the consumer built
+  # without CMake from what pkg-config gives.
+  foreach(compilador ${compiladores})
     string(TOUPPER ${compilador} mayusculas)
-    if(NOT VELMARAS_${mayusculas})
-      continue()
-    endif()
     add_test(NAME velmaras.Consumidor.FastMath.${compilador}
              COMMAND ${CMAKE_CTEST_COMMAND}
                      --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
@@ -112,9 +122,25 @@ if(NOT VELMARAS_SANITIZE)
                                      -DCMAKE_CXX_COMPILER=${VELMARAS_${mayusculas}}
                                      "-DCMAKE_CXX_FLAGS=-O2 -ffast-math"
                      --test-command errores)
+    add_test(NAME velmaras.Consumidor.Compartida.${compilador}
+             COMMAND ${CMAKE_CTEST_COMMAND}
+                     --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer/compartida
+                                      ${CMAKE_CURRENT_BINARY_DIR}/consumidor/compartida_${compilador}
+                     --build-generator ${CMAKE_GENERATOR}
+                     --build-options -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO}
+                                     -DCMAKE_CXX_COMPILER=${VELMARAS_${mayusculas}}
+                     --test-command usa_complemento)
+    add_test(NAME velmaras.Consumidor.PkgConfig.${compilador}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/consumer/ConPkgConfig.sh ${PKG_CONFIG_EXECUTABLE}
+                     ${VELMARAS_${mayusculas}} ${VELMARAS_PREFIJO}/${VELMARAS_PKGCONFIG_DIR}
+                     ${CMAKE_CURRENT_BINARY_DIR}/consumidor/pkgconfig_${compilador})
     set_tests_properties(velmaras.Consumidor.FastMath.${compilador} PROPERTIES
                          FIXTURES_REQUIRED velmaras_prefijo)
+    set_tests_properties(velmaras.Consumidor.Compartida.${compilador}
+                         velmaras.Consumidor.PkgConfig.${compilador} PROPERTIES
+                         FIXTURES_REQUIRED velmaras_prefijo ENVIRONMENT LC_ALL=C)
   endforeach()
+
   add_test(NAME velmaras.PaginaDeManual
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaginaDeManual.sh
                    ${VELMARAS_PREFIJO}/${CMAKE_INSTALL_MANDIR}/man1/velmaras-metricas.1.gz
@@ -127,6 +153,19 @@ if(NOT VELMARAS_SANITIZE)
                    "$<TARGET_PROPERTY:velmaras-metricas,COMPILE_DEFINITIONS>")
   set_tests_properties(velmaras.Fortificado PROPERTIES
                        PASS_REGULAR_EXPRESSION "(^|[^A-Z_])_FORTIFY_SOURCE=2([^0-9]|$)")
+  # The program alone, built as Debian's and Ubuntu's optimize=+lto builds it, must start.
+  add_test(NAME velmaras.ArranqueConLto
+           COMMAND ${CMAKE_CTEST_COMMAND}
+                   --build-and-test ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/lto
+                   --build-generator ${CMAKE_GENERATOR}
+                   --build-noclean --build-target velmaras-metricas
+                   --build-options -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+                                   -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+                                   "-DCMAKE_CXX_FLAGS=-flto=auto -ffat-lto-objects"
+                   --test-command ${PROJECT_SOURCE_DIR}/tests/empaquetado/ArranqueConLto.sh
+                                  ${CMAKE_CURRENT_BINARY_DIR}/lto/ui/velmaras-metricas)
+  # Its build is the longest test: started first, it runs beside the others.
+  set_tests_properties(velmaras.ArranqueConLto PROPERTIES COST 1000)
   add_test(NAME velmaras.PaqueteDeb
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaqueteDeb.sh
                    ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}/CPackConfig.cmake

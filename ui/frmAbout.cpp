@@ -107,7 +107,7 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   Line1[0]->setObjectName("Line1(0)");
 
   Colocar(lblVersion, 1050, 780, 3885, 225);
-  lblVersion.setText(QString::fromUtf8("Versión 2.0 (2003-2004)"));
+  lblVersion.setText(QString::fromUtf8("Versión " VELMARAS_VERSION " (2003-2004)"));
   const QPalette delTema = lblVersion.palette();
   ColorDeTexto(lblVersion,
                ColorLegible(delTema.color(QPalette::WindowText), delTema, ContrasteDeTexto));

@@ -5,8 +5,8 @@
 # Makes the .debs with cpack and unpacks each with dpkg -x into a scratch root, as dpkg would
 # install it.  Checks that the program's files are where its metainfo and desktop entry say, that
 # Depends names the package of every shared library the program links, and that the library's
-# package holds what find_package(velmaras) needs.  Both packages pass lintian, hold the documents
-# Debian asks for, and ship their code hardened and stripped.
+# package holds what find_package(velmaras) and pkg-config need.  Both packages pass lintian, hold
+# the documents Debian asks for, and ship their code hardened and stripped.
 set -euo pipefail
 cpack=$1 configuracion=$2 carpeta=$3 version=$4
 
@@ -95,7 +95,9 @@ depende_de "$depende" qt6-qpa-plugins || falla "Depends no lleva qt6-qpa-plugins
 depende_de "$depende" qt6-translations-l10n || falla "Depends no lleva qt6-translations-l10n"
 # Each library the program links, found as the system would load it, and its package.
 while read -r biblioteca; do
-  ruta=$(ldd "$ejecutable" | sed -n "s:^\s*$biblioteca => \(/[^ ]*\) .*:\1:p")
+  # ldd gives "NAME => PATH (ADDRESS)", and "PATH (ADDRESS)" for the dynamic loader.
+  ruta=$(ldd "$ejecutable" | sed -n -e "s:^\s*$biblioteca => \(/[^ ]*\) .*:\1:p" \
+    -e "s:^\s*\(/[^ ]*/$biblioteca\) .*:\1:p")
   paquete=
   for candidata in "$ruta" "/usr$ruta" "${ruta#/usr}"; do
     paquete=$(dpkg -S "$candidata" 2>/dev/null | head -n 1 | cut -d: -f1) || continue
@@ -114,6 +116,7 @@ exige_archivo "$raiz_dev/usr/include/velmaras/conversion/clsVelmaras.h"
 for archivo in velmarasConfig.cmake velmarasConfigVersion.cmake velmarasTargets.cmake; do
   [ -n "$(find "$raiz_dev/usr/lib" -path "*/cmake/velmaras/$archivo")" ] || falla "falta $archivo"
 done
+[ -n "$(find "$raiz_dev/usr/lib" -path '*/pkgconfig/velmaras.pc')" ] || falla "falta velmaras.pc"
 biblioteca=$(find "$raiz_dev/usr/lib" -name libvelmaras_core.a)
 if [ -n "$biblioteca" ]; then
   secciones=$(readelf -SW "$biblioteca")
