@@ -110,11 +110,11 @@ void SelectorQt::SeguirAlActual() {
   if (descripcion != accessibleDescription()) setAccessibleDescription(descripcion);
 }
 
-// The item's description with its text ("metro (m)"), else its spoken name, else its text.
+// The item's description with its text ("metro, m"), else its spoken name, else its text.
 QString SelectorQt::Hablado(int PosicionAux) const {
   const QString texto = itemText(PosicionAux);
   const QString descripcion = itemData(PosicionAux, Qt::AccessibleDescriptionRole).toString();
-  if (!descripcion.isEmpty()) return descripcion + " (" + texto + ")";
+  if (!descripcion.isEmpty()) return descripcion + ", " + texto;
   const QString nombre = itemData(PosicionAux, Qt::AccessibleTextRole).toString();
   return nombre.isEmpty() ? texto : nombre;
 }

@@ -39,7 +39,7 @@ class SelectorQt : public QComboBox, public Selector {
   }
 
   // What the list is for.  The box's accessible description is the current item's full name (its
-  // description with its text, else its spoken name, else its text), then this.
+  // description and text, else its spoken name, else its text), then this.
   void FijarProposito(const QString& PropositoAux);
 
   void hidePopup() override;
