@@ -130,9 +130,8 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   connect(&Command1, &QPushButton::clicked, this,
           [this] { AlBordeDelEvento([this] { Command1_Click(); }); });
 
-  // The result between the value and the button, so that it is one Tab away from the value.
+  // The result right after the value, and so one Tab away from it and before the button.
   setTabOrder(&Text1, &Label1);
-  setTabOrder(&Label1, &Command1);
 
   FijarBotones(nullptr, nullptr);  // no default and no cancel button: Enter and Esc do nothing
   cboTipos.setFocus();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -104,6 +105,7 @@ class MenuPorTeclado : public Teclado, public ::testing::WithParamInterface<Tecl
 // The key opens the result's menu on its one item, "Copiar", which Return then runs.
 TEST_P(MenuPorTeclado, AbreCopiarYIntroCopia) {
   EnfocarResultado();
+  QCursor::setPos(ventana.mapToGlobal(QPoint(-50, -50)));  // no item under the mouse
   QTest::keyClick(&etiqueta, GetParam().Tecla, GetParam().Modificadores);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
