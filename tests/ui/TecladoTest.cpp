@@ -110,7 +110,7 @@ TEST_P(MenuPorTeclado, AbreCopiarYIntroCopia) {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->actions().size(), 1);
-  EXPECT_EQ(menu->activeAction(), menu->actions().front());
+  ASSERT_EQ(menu->activeAction(), menu->actions().front());
   EXPECT_EQ(menu->activeAction()->text(), "Copiar");
   QTest::keyClick(menu, Qt::Key_Return);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
