@@ -18,7 +18,9 @@ EtiquetaDeResultado::EtiquetaDeResultado(QWidget* PadreAux)
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignCenter);
-  setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Selectable by keys too: focused, the label shows a caret, the sign of its focus, and Shift
+  // with the arrows selects part of the line for Ctrl+C.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   // The one output, one Tab away for keyboard and screen reader users; a click, as before,
   // selects text and leaves the focus where it was.
   setFocusPolicy(Qt::TabFocus);

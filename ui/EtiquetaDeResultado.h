@@ -15,9 +15,9 @@ namespace velmaras::ui {
 // label's own font shrinks half a point at a time until it does (down to Minimo points).  The
 // text can be selected with the mouse and copied from the context menu, "Copiar": the selection,
 // or the whole text when nothing is selected, never the marks that only the display needs.  The
-// label takes the focus by Tab alone; then Ctrl+C copies as "Copiar" does, and the Menu key or
-// Shift+F10 opens the menu.  A screen reader reads it as its caption and the line, or "sin
-// resultado" while the line is empty.
+// label takes the focus by Tab alone; then Shift and the arrows select, Ctrl+C copies as "Copiar"
+// does, and the Menu key or Shift+F10 opens the menu.  A screen reader reads it as its caption and
+// the line, or "sin resultado" while the line is empty.
 class EtiquetaDeResultado : public QLabel {
  public:
   static constexpr double Minimo = 6.0;

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-// The windows by keyboard alone: the focused result copied by Ctrl+C or by its menu, which the
-// Menu key and Shift+F10 open, never with the marks that only the display needs and never an
-// empty text over the user's clipboard; Return on a focused push button, and nowhere else.
+// The windows by keyboard alone: the focused result, or a part of it selected by keys, copied by
+// Ctrl+C or by its menu, which the Menu key and Shift+F10 open, never with the marks that only
+// the display needs and never an empty text over the user's clipboard; Return on a focused push
+// button, and nowhere else.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -55,6 +57,26 @@ class Teclado : public ::testing::Test {
   QLineEdit& valor = *ventana.findChild<QLineEdit*>("Text1");
 };
 
+// Focused, the result shows it: a caret in the line, inside the frame.
+TEST_F(Teclado, ElFocoSeVeEnElResultado) {
+  const QImage sinFoco = etiqueta.grab().toImage();
+  EnfocarResultado();
+  const QImage conFoco = etiqueta.grab().toImage();
+  ASSERT_EQ(sinFoco.size(), conFoco.size());
+  const double escala = conFoco.devicePixelRatio();
+  const QRect dentro(etiqueta.contentsRect().topLeft() * escala,
+                     etiqueta.contentsRect().size() * escala);
+  int distintos = 0;
+  for (int y = 0; y < conFoco.height(); ++y) {
+    for (int x = 0; x < conFoco.width(); ++x) {
+      if (sinFoco.pixel(x, y) == conFoco.pixel(x, y)) continue;
+      EXPECT_TRUE(dentro.contains(x, y)) << x << ", " << y;
+      ++distintos;
+    }
+  }
+  EXPECT_GT(distintos, 0);
+}
+
 TEST_F(Teclado, CtrlCCopiaLaLineaEntera) {
   EnfocarResultado();
   CtrlC(etiqueta);
@@ -67,6 +89,16 @@ TEST_F(Teclado, CtrlCCopiaLoSeleccionado) {
   ASSERT_EQ(etiqueta.selectedText(), "m -> 100 m");
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), "m -> 100 m");
+}
+
+// Shift and the arrows select part of the line, as the mouse does.
+TEST_F(Teclado, CtrlCCopiaLoSeleccionadoConLasTeclas) {
+  EnfocarResultado();
+  QTest::keyClick(&etiqueta, Qt::Key_Home);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&etiqueta, Qt::Key_Right, Qt::ShiftModifier);
+  ASSERT_EQ(etiqueta.selectedText(), "100");
+  CtrlC(etiqueta);
+  EXPECT_EQ(Portapapeles(), "100");
 }
 
 // Without a result there is nothing to copy: the user's clipboard stays, and "Copiar" is off.
