@@ -33,19 +33,19 @@ constexpr std::array<Rotulo, 5> Rotulos{{
     {"Label2(4)", "Conversión:", 360, 2760, 840, 195},
 }};
 
-// Type names as they are spoken: the shown ones lack their accents, which a speech synthesizer
-// would follow.
+// A type's name as it is spoken: three shown names lack their accents, which a speech
+// synthesizer would follow.
 QString TipoHablado(std::int32_t TipoAux) {
-  switch (TipoAux) {
-    case 1:
-      return QString::fromUtf8("Área");
-    case 7:
-      return QString::fromUtf8("Energía");
-    case 11:
-      return QString::fromUtf8("Ángulo");
-    default:
-      return AQString(catalogo::NombreDe(TipoAux));
+  constexpr std::array<std::pair<const char*, const char*>, 3> ConAcento{{
+      {"Area", "Área"},
+      {"Energia", "Energía"},
+      {"Angulo", "Ángulo"},
+  }};
+  const QString mostrado = AQString(catalogo::NombreDe(TipoAux));
+  for (const auto& [sinAcento, hablado] : ConAcento) {
+    if (mostrado == QLatin1String(sinAcento)) return QString::fromUtf8(hablado);
   }
+  return mostrado;
 }
 
 constexpr std::array<const char*, 2> DescripcionesDeUnidad{
