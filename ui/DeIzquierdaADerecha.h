@@ -30,4 +30,10 @@ namespace velmaras::ui {
   return TextoAux;
 }
 
+// The text without the override's marks, as a user copies what is shown: the marks are for the
+// display alone.
+[[nodiscard]] inline QString SinDeIzquierdaADerecha(QString TextoAux) {
+  return TextoAux.remove(QChar(0x202D)).remove(QChar(0x202C));
+}
+
 }  // namespace velmaras::ui

@@ -7,31 +7,70 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "ui/DeIzquierdaADerecha.h"
 
 namespace velmaras::ui {
 
-EtiquetaDeResultado::EtiquetaDeResultado(QWidget* PadreAux) : QLabel(PadreAux), Menu_(this) {
+EtiquetaDeResultado::EtiquetaDeResultado(QWidget* PadreAux)
+    : QLabel(PadreAux), Menu_(this), Copiar_(Menu_.addAction(QStringLiteral("Copiar"))) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignCenter);
-  setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // Selecting with the mouse would give the label click focus: it stays out of the focus chain.
-  setFocusPolicy(Qt::NoFocus);
-  Menu_.addAction(QStringLiteral("Copiar"), this,
-                  [this] { QGuiApplication::clipboard()->setText(TextoACopiar()); });
+  // Selectable by keys too: focused, the label shows a caret, the sign of its focus, and Shift
+  // with the arrows selects part of the line for Ctrl+C.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // The one output, one Tab away for keyboard and screen reader users; a click, as before,
+  // selects text and leaves the focus where it was.
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleName(QStringLiteral("sin resultado"));
+  connect(Copiar_, &QAction::triggered, this, [this] { Copiar(); });
 }
 
 void EtiquetaDeResultado::Escribir(const QString& TextoAux) {
   setText(TextoAux);
+  // Without a name of its own the label is read as its text; an empty one would leave a screen
+  // reader only the caption, read twice.
+  const QString nombre = TextoAux.isEmpty() ? QStringLiteral("sin resultado") : QString();
+  if (nombre != accessibleName()) setAccessibleName(nombre);
   Ajustar();
 }
 
 QString EtiquetaDeResultado::TextoACopiar() const {
-  return hasSelectedText() ? selectedText() : text();
+  return SinDeIzquierdaADerecha(hasSelectedText() ? selectedText() : text());
+}
+
+// Nothing to copy leaves the user's clipboard as it was.
+void EtiquetaDeResultado::Copiar() const {
+  const QString texto = TextoACopiar();
+  if (!texto.isEmpty()) QGuiApplication::clipboard()->setText(texto);
+}
+
+// Opened from the keyboard, the menu stands over the label and starts on its item, which a
+// screen reader then reads.
+void EtiquetaDeResultado::AbrirMenu(const QPoint* RatonAux) {
+  Copiar_->setEnabled(!TextoACopiar().isEmpty());
+  Menu_.popup(RatonAux != nullptr ? *RatonAux : mapToGlobal(contentsRect().center()));
+  if (RatonAux == nullptr && Copiar_->isEnabled()) Menu_.setActiveAction(Copiar_);
 }
 
 void EtiquetaDeResultado::contextMenuEvent(QContextMenuEvent* EventoAux) {
-  Menu_.popup(EventoAux->globalPos());
+  const QPoint raton = EventoAux->globalPos();
+  AbrirMenu(EventoAux->reason() == QContextMenuEvent::Mouse ? &raton : nullptr);
+  EventoAux->accept();
+}
+
+void EtiquetaDeResultado::keyPressEvent(QKeyEvent* EventoAux) {
+  if (EventoAux->matches(QKeySequence::Copy)) {
+    Copiar();
+  } else if ((EventoAux->key() == Qt::Key_Menu && EventoAux->modifiers() == Qt::NoModifier) ||
+             (EventoAux->key() == Qt::Key_F10 && EventoAux->modifiers() == Qt::ShiftModifier)) {
+    AbrirMenu(nullptr);
+  } else {
+    QLabel::keyPressEvent(EventoAux);
+    return;
+  }
   EventoAux->accept();
 }
 

@@ -14,7 +14,10 @@ namespace velmaras::ui {
 // box, centred both ways, and should the wrapped text still not fit in the window's font, the
 // label's own font shrinks half a point at a time until it does (down to Minimo points).  The
 // text can be selected with the mouse and copied from the context menu, "Copiar": the selection,
-// or the whole text when nothing is selected.  The label takes no keyboard focus.
+// or the whole text when nothing is selected, never the marks that only the display needs.  The
+// label takes the focus by Tab alone; then Shift and the arrows select, Ctrl+C copies as "Copiar"
+// does, and the Menu key or Shift+F10 opens the menu.  A screen reader reads it as its caption and
+// the line, or "sin resultado" while the line is empty.
 class EtiquetaDeResultado : public QLabel {
  public:
   static constexpr double Minimo = 6.0;
@@ -24,19 +27,23 @@ class EtiquetaDeResultado : public QLabel {
   // Sets the text and chooses the font it fits in.
   void Escribir(const QString& TextoAux);
 
-  // What "Copiar" puts on the clipboard.
+  // What "Copiar" puts on the clipboard; empty while there is nothing to copy.
   [[nodiscard]] QString TextoACopiar() const;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* EventoAux) override;
+  void keyPressEvent(QKeyEvent* EventoAux) override;
   void resizeEvent(QResizeEvent* EventoAux) override;
   void changeEvent(QEvent* EventoAux) override;
 
  private:
+  void Copiar() const;
+  void AbrirMenu(const QPoint* RatonAux);  // where the mouse asked for it; none from the keyboard
   void Ajustar();
   [[nodiscard]] bool Cabe(const QFont& FuenteAux) const;
 
   QMenu Menu_;
+  QAction* Copiar_;
   bool Ajustando_ = false;
 };
 

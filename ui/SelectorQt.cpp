@@ -3,6 +3,8 @@
 
 #include "ui/SelectorQt.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QVariant>
 
@@ -15,11 +17,17 @@ SelectorQt::SelectorQt(QWidget* PadreAux) : QComboBox(PadreAux) {
   setEditable(false);
   // QComboBox emits `activated` for the user's choices only, also when the item stays the same.
   connect(this, &QComboBox::activated, this, [this] { Avisar(); });
+  // The user's changes in the closed list (arrows, Home, End, Page keys, wheel, type-ahead);
+  // those made from code come with the signals blocked and follow by hand.
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { SeguirAlActual(); });
 }
 
 void SelectorQt::Vaciar() {
-  const QSignalBlocker sinSenales(this);
-  clear();
+  {
+    const QSignalBlocker sinSenales(this);
+    clear();
+  }
+  SeguirAlActual();
 }
 
 void SelectorQt::Agregar(std::u16string_view TextoAux) {
@@ -38,6 +46,8 @@ void SelectorQt::FijarEtiqueta(std::int32_t PosicionAux, std::int32_t EtiquetaAu
     setItemData(PosicionAux, descripcion, Qt::ToolTipRole);
     setItemData(PosicionAux, descripcion, Qt::AccessibleDescriptionRole);
   }
+  if (Nombre_) setItemData(PosicionAux, Nombre_(EtiquetaAux), Qt::AccessibleTextRole);
+  if (PosicionAux == currentIndex()) SeguirAlActual();
 }
 
 std::int32_t SelectorQt::IndiceSeleccionado() const { return currentIndex(); }
@@ -53,7 +63,21 @@ void SelectorQt::Seleccionar(std::int32_t IndiceAux) {
     const QSignalBlocker sinSenales(this);
     setCurrentIndex(IndiceAux);
   }
+  SeguirAlActual();
   Avisar();
+}
+
+void SelectorQt::FijarProposito(const QString& PropositoAux) {
+  Proposito_ = PropositoAux;
+  SeguirAlActual();
+}
+
+// Browsing the open list moves the view's current row, and Esc leaves it there.  It is put back
+// once the key is handled: Return closes the list before the list reads that row as the choice.
+void SelectorQt::hidePopup() {
+  QComboBox::hidePopup();
+  QMetaObject::invokeMethod(
+      this, [this] { SeguirAlActual(); }, Qt::QueuedConnection);
 }
 
 void SelectorQt::ExigirPosicion(std::int32_t PosicionAux) const {
@@ -64,6 +88,35 @@ void SelectorQt::ExigirPosicion(std::int32_t PosicionAux) const {
 
 void SelectorQt::Avisar() const {
   if (Manejador_) Manejador_();
+}
+
+// On Qt 6.4 a closed list tells a screen reader of a new item only through a name change that
+// Orca drops as redundant.  With the view's current row on that item, Qt reports it as the
+// focused item.  A list without the focus, refilled by another's handler, moves its row in
+// silence: Orca would read that list's item in place of the focused one.  The description is read
+// whenever the box takes the focus.
+void SelectorQt::SeguirAlActual() {
+  const int actual = currentIndex();
+  const QModelIndex fila = model()->index(actual, modelColumn(), rootModelIndex());
+  QItemSelectionModel& seleccion = *view()->selectionModel();
+  if (seleccion.currentIndex() != fila || (fila.isValid() && !seleccion.isSelected(fila))) {
+    const QSignalBlocker sinAvisos(hasFocus() ? nullptr : &seleccion);
+    view()->setCurrentIndex(fila);
+  }
+  const QString hablado = actual == -1 ? QString() : Hablado(actual);
+  const QString descripcion = hablado.isEmpty() || Proposito_.isEmpty()
+                                  ? hablado + Proposito_
+                                  : hablado + ". " + Proposito_;
+  if (descripcion != accessibleDescription()) setAccessibleDescription(descripcion);
+}
+
+// The item's description with its text ("metro, m"), else its spoken name, else its text.
+QString SelectorQt::Hablado(int PosicionAux) const {
+  const QString texto = itemText(PosicionAux);
+  const QString descripcion = itemData(PosicionAux, Qt::AccessibleDescriptionRole).toString();
+  if (!descripcion.isEmpty()) return descripcion + ", " + texto;
+  const QString nombre = itemData(PosicionAux, Qt::AccessibleTextRole).toString();
+  return nombre.isEmpty() ? texto : nombre;
 }
 
 }  // namespace velmaras::ui

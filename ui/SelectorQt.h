@@ -14,7 +14,9 @@
 //   every selection made from code, synchronously, even when the index does not change;
 // - emptying and appending raise nothing and leave the selection alone (QComboBox selects the
 //   first item by itself when one is added to an empty list);
-// - an index outside the list raises IndiceFueraDeRango (QComboBox quietly makes it -1).
+// - an index outside the list raises IndiceFueraDeRango (QComboBox quietly makes it -1);
+// - a screen reader hears the current item at every change: the popup view's current row follows
+//   it, and the box's accessible description begins with the item's spoken name.
 namespace velmaras::ui {
 
 class SelectorQt : public QComboBox, public Selector {
@@ -30,6 +32,18 @@ class SelectorQt : public QComboBox, public Selector {
     Descripcion_ = std::move(DescripcionAux);
   }
 
+  // From now on, setting an item's tag gives the item this spoken name, its accessible text; the
+  // shown text stays as it is.
+  void NombrarPorEtiqueta(std::function<QString(std::int32_t)> NombreAux) {
+    Nombre_ = std::move(NombreAux);
+  }
+
+  // What the list is for.  The box's accessible description is the current item's full name (its
+  // description and text, else its spoken name, else its text), then this.
+  void FijarProposito(const QString& PropositoAux);
+
+  void hidePopup() override;
+
   void Vaciar() override;
   void Agregar(std::u16string_view TextoAux) override;
   void FijarEtiqueta(std::int32_t PosicionAux, std::int32_t EtiquetaAux) override;
@@ -40,9 +54,13 @@ class SelectorQt : public QComboBox, public Selector {
  private:
   void ExigirPosicion(std::int32_t PosicionAux) const;
   void Avisar() const;
+  void SeguirAlActual();
+  [[nodiscard]] QString Hablado(int PosicionAux) const;
 
   std::function<void()> Manejador_;
   std::function<QString(std::int32_t)> Descripcion_;
+  std::function<QString(std::int32_t)> Nombre_;
+  QString Proposito_;
 };
 
 }  // namespace velmaras::ui

@@ -49,6 +49,14 @@ void VentanaFija::setVisible(bool VisibleAux) {
 }
 
 void VentanaFija::keyPressEvent(QKeyEvent* EventoAux) {
+  // Return on a focused push button clicks it, as on every desktop; it reaches the window because
+  // no button here is an auto-default one.  Anywhere else it clicks the default button, if any.
+  const bool intro = (EventoAux->key() == Qt::Key_Return || EventoAux->key() == Qt::Key_Enter) &&
+                     (EventoAux->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (auto* enfocado = qobject_cast<QPushButton*>(focusWidget()); intro && enfocado != nullptr) {
+    if (enfocado->isEnabled()) enfocado->click();
+    return;
+  }
   if (EventoAux->matches(QKeySequence::Cancel)) {
     if (Cancelar_ != nullptr && Cancelar_->isEnabled()) Cancelar_->click();
     return;  // QDialog would reject, closing the window with no click

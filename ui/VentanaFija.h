@@ -27,7 +27,8 @@ class VentanaFija : public QDialog {
   [[nodiscard]] QPoint Punto(int XTwipsAux, int YTwipsAux) const;
 
   // The button that Enter clicks and the one that Esc clicks; either may be none, or both the
-  // same.  Without a cancel button Esc does nothing: it never closes the window by itself.
+  // same.  Without a cancel button Esc does nothing: it never closes the window by itself.  Enter
+  // on a focused push button clicks that button.
   void FijarBotones(QPushButton* PorDefectoAux, QPushButton* CancelarAux);
 
   void setVisible(bool VisibleAux) override;

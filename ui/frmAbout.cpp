@@ -20,6 +20,12 @@ const char* const Aviso =
     "Este programa se entrega con sus créditos. Le rogamos que no los cambie ni los quite al "
     "copiarlo o distribuirlo.";
 
+// A shown text as it is spoken: the program's name with its accent, which a speech synthesizer
+// would follow.
+QString Hablado(const char* TextoAux) {
+  return QString::fromUtf8(TextoAux).replace("metricas", QString::fromUtf8("métricas"));
+}
+
 // Texts keep AA contrast (4.5:1) against the theme's background; lines, the 3:1 of a shape.
 constexpr double ContrasteDeTexto = 4.5;
 constexpr double ContrasteDeLinea = 3.0;
@@ -63,6 +69,7 @@ const QIcon& IconoDeVentana() { return LosIconos().Icono; }
 
 frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   setWindowTitle("Acerca de velmaras metricas");
+  setAccessibleName(Hablado("Acerca de velmaras metricas"));
   setWindowIcon(IconoDeVentana());
 
   // Created in the window's order; the button comes first in the tab order, so it has the focus.
@@ -71,7 +78,7 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   Colocar(picIcon, 240, 240, 540, 540);
   ImagenAjustada(picIcon, IconoDelPrograma());
   // A picture has no text of its own for a screen reader to read.
-  picIcon.setAccessibleName("Icono de Velmaras metricas");
+  picIcon.setAccessibleName(Hablado("Icono de Velmaras metricas"));
 
   cmdOK.setParent(this);
   cmdOK.setObjectName("cmdOK");
@@ -100,8 +107,10 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   }
   Colocar(lblDescription, 1080, 1125, 3885, 1170);
   EtiquetaNegra(lblDescription, QString::fromUtf8(TextoDeCreditos));
+  lblDescription.setAccessibleName(Hablado(TextoDeCreditos));
   Colocar(lblTitle, 1050, 240, 3885, 480);
   EtiquetaNegra(lblTitle, "Velmaras metricas");
+  lblTitle.setAccessibleName(Hablado("Velmaras metricas"));
 
   Line1[0] = std::make_unique<Linea>(*this, Punto(105, 2460), Punto(5654, 2460), Qt::white, 2);
   Line1[0]->setObjectName("Line1(0)");

@@ -33,6 +33,21 @@ constexpr std::array<Rotulo, 5> Rotulos{{
     {"Label2(4)", "Conversión:", 360, 2760, 840, 195},
 }};
 
+// A type's name as it is spoken: three shown names lack their accents, which a speech
+// synthesizer would follow.
+QString TipoHablado(std::int32_t TipoAux) {
+  constexpr std::array<std::pair<const char*, const char*>, 3> ConAcento{{
+      {"Area", "Área"},
+      {"Energia", "Energía"},
+      {"Angulo", "Ángulo"},
+  }};
+  const QString mostrado = AQString(catalogo::NombreDe(TipoAux));
+  for (const auto& [sinAcento, hablado] : ConAcento) {
+    if (mostrado == QLatin1String(sinAcento)) return QString::fromUtf8(hablado);
+  }
+  return mostrado;
+}
+
 constexpr std::array<const char*, 2> DescripcionesDeUnidad{
     "Unidad en la que está escrito el dato",
     "Unidad a la que se convierte el dato",
@@ -52,9 +67,10 @@ void frmVelmaras::AlBordeDelEvento(Manejador ManejadorAux) {
 
 frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   setWindowTitle("Velmaras metricas");
+  setAccessibleName(QString::fromUtf8("Velmaras métricas"));
   setWindowIcon(IconoDeVentana());
 
-  // Created in tab order; labels take no focus, so the focus starts in cboTipos.
+  // Created in the layout's order; the result takes its place in the focus chain below.
   Label1.setParent(this);
   Label1.setObjectName("Label1");
   Colocar(Label1, 360, 3120, 3495, 495);
@@ -62,13 +78,14 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   // Black on its white, whatever the theme: a dark theme's light text would vanish there.
   ColorDeTexto(Label1, Qt::black);
   BordeSimple(Label1);
-  // A description only: an accessible name would replace the shown text for a screen reader.
-  Label1.setAccessibleDescription(QString::fromUtf8("Resultado de la conversión"));
+  Label1.setAccessibleDescription(
+      QString::fromUtf8("Resultado de la conversión; Control+C lo copia"));
 
   cboTipos.setParent(this);
   cboTipos.setObjectName("cboTipos");
   Colocar(cboTipos, 1800, 240, 2055, 315);
-  cboTipos.setAccessibleDescription("Tipo de las unidades entre las que se convierte");
+  cboTipos.NombrarPorEtiqueta(TipoHablado);
+  cboTipos.FijarProposito("Tipo de las unidades entre las que se convierte");
   cboTipos.AlSeleccionar([this] { AlBordeDelEvento([this] { cboTipos_Click(); }); });
 
   for (int i = 0; i < 2; ++i) {
@@ -76,8 +93,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
     combo.setParent(this);
     combo.setObjectName(QString("cboVelmaras(%1)").arg(i));
     Colocar(combo, 1800, 840 + 600 * i, 2055, 315);
-    combo.setAccessibleDescription(
-        QString::fromUtf8(DescripcionesDeUnidad[static_cast<std::size_t>(i)]));
+    combo.FijarProposito(QString::fromUtf8(DescripcionesDeUnidad[static_cast<std::size_t>(i)]));
     combo.AlSeleccionar([this, i] { AlBordeDelEvento([this, i] { cboVelmaras_Click(i); }); });
     // Each unit's full name, for those who cannot read its symbol; the tag is its code.
     combo.DescribirPorEtiqueta(
@@ -99,18 +115,23 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
     Colocar(Label2[i], rotulo.Izquierda, rotulo.Arriba, rotulo.Ancho, rotulo.Alto);
     TextoAjustado(Label2[i], QString::fromUtf8(rotulo.Texto));
   }
-  // A screen reader names each list and the value box by its caption; no caption has an access
-  // key, so the buddies add no mnemonic.
-  const std::array<QWidget*, 4> nombrados{&cboTipos, &cboVelmaras[0], &cboVelmaras[1], &Text1};
+  // A screen reader names each list, the value box and the result by its caption; no caption has
+  // an access key, so the buddies add no mnemonic.
+  const std::array<QWidget*, 5> nombrados{&cboTipos, &cboVelmaras[0], &cboVelmaras[1], &Text1,
+                                          &Label1};
   for (std::size_t i = 0; i < nombrados.size(); ++i) Label2[i].setBuddy(nombrados[i]);
 
   Command1.setParent(this);
   Command1.setObjectName("Command1");
   Colocar(Command1, 2640, 3960, 1215, 375);
   Command1.setText("Creditos");
+  Command1.setAccessibleName(QString::fromUtf8("Créditos"));
   Command1.setAccessibleDescription(QString::fromUtf8("Muestra los créditos del programa"));
   connect(&Command1, &QPushButton::clicked, this,
           [this] { AlBordeDelEvento([this] { Command1_Click(); }); });
+
+  // The result right after the value, and so one Tab away from it and before the button.
+  setTabOrder(&Text1, &Label1);
 
   FijarBotones(nullptr, nullptr);  // no default and no cancel button: Enter and Esc do nothing
   cboTipos.setFocus();

@@ -2,16 +2,29 @@
 // SPDX-License-Identifier: MIT
 
 // What a screen reader finds in the two windows: each control with its role, its name and its
-// description, the lists and the value box tied to their captions, and the result line read as
-// it is shown.
+// description, the lists, the value box and the result tied to their captions, the result line
+// read as it is shown, each list's current item heard at every change, and the spoken names with
+// their accents.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
 #include <map>
+#include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "NombreDeFila.h"
+#include "ui/SelectorQt.h"
 #include "ui/frmAbout.h"
 #include "ui/frmVelmaras.h"
 
@@ -19,6 +32,7 @@ namespace {
 
 using velmaras::ui::frmAbout;
 using velmaras::ui::frmVelmaras;
+using velmaras::ui::SelectorQt;
 
 struct Control {
   const char* Objeto;
@@ -100,22 +114,25 @@ TEST(Accesibilidad, VentanaPrincipal) {
   ventana.show();
   QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(&ventana);
   EXPECT_EQ(raiz->role(), QAccessible::Dialog);
-  EXPECT_EQ(raiz->text(QAccessible::Name), "Velmaras metricas");
-  // A list's name is its current item on Qt 6.4; its caption comes through the relation.
-  ComprobarArbol(ventana,
-                 {{"cboTipos", QAccessible::ComboBox, "Longitud",
-                   "Tipo de las unidades entre las que se convierte", "Tipo de unidad:"},
-                  {"cboVelmaras(0)", QAccessible::ComboBox, "m",
-                   QString::fromUtf8("Unidad en la que está escrito el dato"), "Unidad dato:"},
-                  {"cboVelmaras(1)", QAccessible::ComboBox, "m",
-                   "Unidad a la que se convierte el dato", "Unidad a convertir:"},
-                  {"Text1", QAccessible::EditableText, "Dato a convertir:",
-                   "Valor que se convierte, escrito en la unidad dato", "Dato a convertir:"},
-                  {"Label1", QAccessible::StaticText, "100 m -> 100 m",
-                   QString::fromUtf8("Resultado de la conversión"), ""},
-                  {"Label2(4)", QAccessible::StaticText, QString::fromUtf8("Conversión:"), "", ""},
-                  {"Command1", QAccessible::Button, "Creditos",
-                   QString::fromUtf8("Muestra los créditos del programa"), ""}});
+  EXPECT_EQ(raiz->text(QAccessible::Name), QString::fromUtf8("Velmaras métricas"));
+  // A list's name is its current item on Qt 6.4; its caption comes through the relation, and its
+  // description begins with the item's full name.
+  ComprobarArbol(
+      ventana,
+      {{"cboTipos", QAccessible::ComboBox, "Longitud",
+        "Longitud. Tipo de las unidades entre las que se convierte", "Tipo de unidad:"},
+       {"cboVelmaras(0)", QAccessible::ComboBox, "m",
+        QString::fromUtf8("metro, m. Unidad en la que está escrito el dato"), "Unidad dato:"},
+       {"cboVelmaras(1)", QAccessible::ComboBox, "m",
+        "metro, m. Unidad a la que se convierte el dato", "Unidad a convertir:"},
+       {"Text1", QAccessible::EditableText, "Dato a convertir:",
+        "Valor que se convierte, escrito en la unidad dato", "Dato a convertir:"},
+       {"Label1", QAccessible::StaticText, "100 m -> 100 m",
+        QString::fromUtf8("Resultado de la conversión; Control+C lo copia"),
+        QString::fromUtf8("Conversión:")},
+       {"Label2(4)", QAccessible::StaticText, QString::fromUtf8("Conversión:"), "", ""},
+       {"Command1", QAccessible::Button, QString::fromUtf8("Créditos"),
+        QString::fromUtf8("Muestra los créditos del programa"), ""}});
   ComprobarFoco(ventana);
 }
 
@@ -124,18 +141,20 @@ TEST(Accesibilidad, VentanaDeCreditos) {
   ventana.show();
   QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(&ventana);
   EXPECT_EQ(raiz->role(), QAccessible::Dialog);
-  EXPECT_EQ(raiz->text(QAccessible::Name), "Acerca de velmaras metricas");
-  ComprobarArbol(ventana, {{"picIcon", QAccessible::Graphic, "Icono de Velmaras metricas", "", ""},
-                           {"lblTitle", QAccessible::StaticText, "Velmaras metricas", "", ""},
-                           {"lblVersion", QAccessible::StaticText,
-                            QString::fromUtf8("Versión 2.0 (2003-2004)"), "", ""},
-                           {"cmdOK", QAccessible::Button, "Aceptar",
-                            QString::fromUtf8("Cierra la ventana de créditos"), ""}});
+  EXPECT_EQ(raiz->text(QAccessible::Name), QString::fromUtf8("Acerca de velmaras métricas"));
+  ComprobarArbol(
+      ventana,
+      {{"picIcon", QAccessible::Graphic, QString::fromUtf8("Icono de Velmaras métricas"), "", ""},
+       {"lblTitle", QAccessible::StaticText, QString::fromUtf8("Velmaras métricas"), "", ""},
+       {"lblVersion", QAccessible::StaticText, QString::fromUtf8("Versión 2.0 (2003-2004)"), "",
+        ""},
+       {"cmdOK", QAccessible::Button, "Aceptar", QString::fromUtf8("Cierra la ventana de créditos"),
+        ""}});
   ComprobarFoco(ventana);
 }
 
-// The result line's accessible name is its shown text after every edit of the value: no
-// accessible name hides it.
+// The result line's accessible name is its shown text after every edit of the value; an empty
+// line is read as such, never as its caption.
 TEST(Accesibilidad, ElResultadoSeLeeComoSeMuestra) {
   frmVelmaras ventana;
   ventana.show();
@@ -152,8 +171,202 @@ TEST(Accesibilidad, ElResultadoSeLeeComoSeMuestra) {
     SCOPED_TRACE(edicion.Texto);
     valor->setText(edicion.Texto);
     EXPECT_EQ(resultado->text().startsWith(QString(edicion.Texto) + " m -> "), edicion.EsNumero);
-    EXPECT_EQ(lectura->text(QAccessible::Name), resultado->text());
+    EXPECT_EQ(lectura->text(QAccessible::Name),
+              edicion.EsNumero ? resultado->text() : QString("sin resultado"));
   }
+}
+
+// A shown main window with the keyboard focus in it.
+class VentanaActiva : public ::testing::Test {
+ protected:
+  VentanaActiva() {
+    ventana.show();
+    ventana.activateWindow();
+    if (!QTest::qWaitForWindowActive(&ventana)) throw std::runtime_error("ventana inactiva");
+  }
+
+  SelectorQt& Lista(const char* NombreAux) { return *ventana.findChild<SelectorQt*>(NombreAux); }
+
+  frmVelmaras ventana;
+};
+
+struct Cambio {
+  const char* Nombre;
+  const char* Lista;
+  std::function<void(SelectorQt&)> Accion;
+  int Actual;
+  const char* Descripcion;
+
+  friend void PrintTo(const Cambio& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
+};
+
+class ListaQueHabla : public VentanaActiva, public ::testing::WithParamInterface<Cambio> {};
+
+// Whatever moves the focused list's current item, its description begins with the item's full
+// name, and the popup view's current row, selected, is that item: Qt reports it as the focused
+// item.
+TEST_P(ListaQueHabla, DiceSuElementoActual) {
+  const Cambio& caso = GetParam();
+  SelectorQt& lista = Lista(caso.Lista);
+  lista.setFocus();
+  ASSERT_TRUE(lista.hasFocus());
+  caso.Accion(lista);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(lista.view()->isVisible());
+  EXPECT_EQ(lista.currentIndex(), caso.Actual);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&lista)->text(QAccessible::Description),
+            QString::fromUtf8(caso.Descripcion));
+  EXPECT_EQ(lista.view()->currentIndex().row(), caso.Actual);
+  EXPECT_TRUE(lista.view()->selectionModel()->isSelected(lista.view()->currentIndex()));
+}
+
+void Teclas(SelectorQt& ListaAux, std::initializer_list<Qt::Key> TeclasAux) {
+  for (const Qt::Key tecla : TeclasAux) QTest::keyClick(&ListaAux, tecla);
+}
+
+// The open list, browsed one item down and left by a key.
+void AbiertaYCerradaCon(SelectorQt& ListaAux, Qt::Key TeclaAux) {
+  ListaAux.showPopup();
+  QTest::keyClick(ListaAux.view(), Qt::Key_Down);
+  QTest::keyClick(ListaAux.view(), TeclaAux);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accesibilidad, ListaQueHabla,
+    ::testing::Values(
+        Cambio{"desde_el_codigo", "cboVelmaras(0)", [](SelectorQt& l) { l.Seleccionar(7); }, 7,
+               "kilómetro, km. Unidad en la que está escrito el dato"},
+        Cambio{"flecha_abajo", "cboVelmaras(0)", [](SelectorQt& l) { Teclas(l, {Qt::Key_Down}); },
+               1, "centímetro, cm. Unidad en la que está escrito el dato"},
+        Cambio{"fin", "cboVelmaras(0)", [](SelectorQt& l) { Teclas(l, {Qt::Key_End}); }, 13,
+               "fermi (femtómetro), fermi. Unidad en la que está escrito el dato"},
+        Cambio{"inicio", "cboVelmaras(0)",
+               [](SelectorQt& l) {
+                 Teclas(l, {Qt::Key_End, Qt::Key_Home});
+               },
+               0, "metro, m. Unidad en la que está escrito el dato"},
+        Cambio{"pagina_abajo", "cboVelmaras(0)",
+               [](SelectorQt& l) { Teclas(l, {Qt::Key_PageDown}); }, 1,
+               "centímetro, cm. Unidad en la que está escrito el dato"},
+        Cambio{"por_la_inicial", "cboVelmaras(0)", [](SelectorQt& l) { QTest::keyClicks(&l, "k"); },
+               7, "kilómetro, km. Unidad en la que está escrito el dato"},
+        Cambio{"lista_abierta_e_intro", "cboVelmaras(0)",
+               [](SelectorQt& l) { AbiertaYCerradaCon(l, Qt::Key_Return); }, 1,
+               "centímetro, cm. Unidad en la que está escrito el dato"},
+        Cambio{"lista_abierta_y_esc", "cboVelmaras(0)",
+               [](SelectorQt& l) { AbiertaYCerradaCon(l, Qt::Key_Escape); }, 0,
+               "metro, m. Unidad en la que está escrito el dato"},
+        Cambio{"destino_flecha_arriba", "cboVelmaras(1)",
+               [](SelectorQt& l) {
+                 Teclas(l, {Qt::Key_End, Qt::Key_Up});
+               },
+               12, "ángstrom, A. Unidad a la que se convierte el dato"},
+        Cambio{"tipo_flecha_abajo", "cboTipos", [](SelectorQt& l) { Teclas(l, {Qt::Key_Down}); }, 1,
+               "Área. Tipo de las unidades entre las que se convierte"},
+        Cambio{"tipo_desde_el_codigo", "cboTipos", [](SelectorQt& l) { l.Seleccionar(11); }, 11,
+               "Ángulo. Tipo de las unidades entre las que se convierte"}),
+    NombreDeFila{});
+
+// A new type refills both unit lists: only the focused type list moves its view's current row to
+// an item aloud (the selection model's signal, from which the view reports its focused item to a
+// screen reader), so that a screen reader reads the type and not a unit list's first unit.  The
+// unit lists' rows follow their current items all the same, in silence.
+TEST_F(VentanaActiva, SoloHablaLaListaEnfocada) {
+  SelectorQt& tipos = Lista("cboTipos");
+  ASSERT_TRUE(tipos.hasFocus());
+  std::map<std::string, std::unique_ptr<QSignalSpy>> espias;
+  for (const char* nombre : {"cboTipos", "cboVelmaras(0)", "cboVelmaras(1)"}) {
+    espias[nombre] = std::make_unique<QSignalSpy>(Lista(nombre).view()->selectionModel(),
+                                                  &QItemSelectionModel::currentChanged);
+  }
+  QTest::keyClick(&tipos, Qt::Key_Down);
+  ASSERT_EQ(espias["cboTipos"]->count(), 1);
+  EXPECT_EQ(espias["cboTipos"]->front().front().toModelIndex().row(), 1);
+  for (const char* nombre : {"cboVelmaras(0)", "cboVelmaras(1)"}) {
+    SCOPED_TRACE(nombre);
+    // Emptying the list leaves it without a row, which names no item.
+    for (const QList<QVariant>& aviso : *espias[nombre]) {
+      EXPECT_FALSE(aviso.front().toModelIndex().isValid());
+    }
+    EXPECT_EQ(Lista(nombre).itemText(0), "m^2");
+    EXPECT_EQ(Lista(nombre).view()->currentIndex().row(), 0);
+  }
+}
+
+// The focus starts in cboTipos, and the result stands between the value and the button.
+TEST_F(VentanaActiva, ElResultadoEstaAUnTab) {
+  ASSERT_EQ(QApplication::focusWidget(), &Lista("cboTipos"));
+  QStringList cadena;
+  QWidget* control = QApplication::focusWidget();
+  do {
+    cadena << control->objectName();
+    do control = control->nextInFocusChain();
+    while ((control->focusPolicy() & Qt::TabFocus) == 0 || !control->isVisibleTo(&ventana));
+  } while (control != QApplication::focusWidget());
+  EXPECT_EQ(cadena, (QStringList{"cboTipos", "cboVelmaras(0)", "cboVelmaras(1)", "Text1", "Label1",
+                                 "Command1"}));
+}
+
+struct Hablado {
+  const char* Objeto;  // empty for the window itself
+  std::function<QString(QWidget&)> Mostrado;
+  const char* Mostrar;
+  const char* Decir;
+};
+
+// Each shown text as given, and what a screen reader says for it.
+void ComprobarHablados(QWidget& VentanaAux, const std::vector<Hablado>& HabladosAux) {
+  for (const Hablado& hablado : HabladosAux) {
+    SCOPED_TRACE(hablado.Objeto);
+    QWidget* control =
+        *hablado.Objeto == '\0' ? &VentanaAux : VentanaAux.findChild<QWidget*>(hablado.Objeto);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(hablado.Mostrado(*control), QString::fromUtf8(hablado.Mostrar));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+              QString::fromUtf8(hablado.Decir));
+  }
+}
+
+QString Titulo(QWidget& VentanaAux) { return VentanaAux.windowTitle(); }
+QString TextoDeEtiqueta(QWidget& ControlAux) { return static_cast<QLabel&>(ControlAux).text(); }
+
+// The spoken names carry the accents that the shown texts lack.
+TEST(Accesibilidad, NombresConAcentos) {
+  frmVelmaras ventana;
+  ventana.show();
+  ComprobarHablados(ventana,
+                    {{"", Titulo, "Velmaras metricas", "Velmaras métricas"},
+                     {"Command1", [](QWidget& c) { return static_cast<QPushButton&>(c).text(); },
+                      "Creditos", "Créditos"}});
+  auto& tipos = *ventana.findChild<SelectorQt*>("cboTipos");
+  QAccessibleInterface* vista = QAccessible::queryAccessibleInterface(tipos.view());
+  ASSERT_EQ(tipos.count(), 13);
+  QStringList mostrados;
+  QStringList dichos;
+  for (int i = 0; i < tipos.count(); ++i) {
+    mostrados << tipos.itemText(i);
+    dichos << vista->child(i)->text(QAccessible::Name);
+  }
+  EXPECT_EQ(mostrados, (QStringList{"Longitud", "Area", "Volumen", "Tiempo", "Velocidad", "Masa",
+                                    "Fuerza", "Energia", "Potencia", QString::fromUtf8("Presión"),
+                                    "Temperatura", "Angulo", "Moneda"}));
+  EXPECT_EQ(dichos, QString::fromUtf8("Longitud,Área,Volumen,Tiempo,Velocidad,Masa,Fuerza,Energía,"
+                                      "Potencia,Presión,Temperatura,Ángulo,Moneda")
+                        .split(','));
+
+  frmAbout acerca;
+  acerca.show();
+  ComprobarHablados(
+      acerca, {{"", Titulo, "Acerca de velmaras metricas", "Acerca de velmaras métricas"},
+               {"lblTitle", TextoDeEtiqueta, "Velmaras metricas", "Velmaras métricas"},
+               {"picIcon", [](QWidget&) { return QString(); }, "", "Icono de Velmaras métricas"}});
+  const QString credito = acerca.findChild<QLabel*>("lblDescription")->text();
+  EXPECT_TRUE(credito.startsWith("Velmaras metricas convierte"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(acerca.findChild<QLabel*>("lblDescription"))
+                ->text(QAccessible::Name),
+            QString(credito).replace("metricas", QString::fromUtf8("métricas")));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/EtiquetaDeResultado.h"
 #include "ui/Twips.h"
 #include "ui/frmAbout.h"
 #include "ui/frmVelmaras.h"
@@ -37,7 +38,8 @@ void PrintTo(const QSize& TamanoAux, std::ostream* SalidaAux) {
 
 namespace {
 
-enum class Clase { Etiqueta, Selector, CajaDeTexto, Boton, Imagen };
+// The result is a label that takes the focus by Tab.
+enum class Clase { Etiqueta, Resultado, Selector, CajaDeTexto, Boton, Imagen };
 enum class Borde { Ninguno, Simple, Hundido };
 
 struct Fila {
@@ -52,7 +54,7 @@ struct Fila {
   std::optional<QColor> Fondo;  // none: the dialog's own colour, no background of its own
   std::optional<QColor> Texto;  // none: the toolkit's default text colour
   bool TextoSinAsertar;         // a text colour this table leaves alone
-  int Tab;
+  int Tab;                      // orders the controls that take the focus; Label1 comes after Text1
 };
 
 constexpr Qt::Alignment Izquierda = Qt::AlignLeft;
@@ -63,8 +65,8 @@ const QColor Negro(0, 0, 0);
 // One row a control, as the layout lists it.
 // clang-format off
 const std::vector<Fila> Principal{
-    {"Label1", Clase::Etiqueta, {360, 3120, 3495, 495}, {24, 208, 233, 33}, false, Centro,
-     std::nullopt, Borde::Simple, Blanco, std::nullopt, true, 0},
+    {"Label1", Clase::Resultado, {360, 3120, 3495, 495}, {24, 208, 233, 33}, false, Centro,
+     std::nullopt, Borde::Simple, Blanco, std::nullopt, true, 5},
     {"cboTipos", Clase::Selector, {1800, 240, 2055, 315}, {120, 16, 137, 21}, false, {},
      std::nullopt, Borde::Ninguno, std::nullopt, std::nullopt, false, 1},
     {"cboVelmaras(0)", Clase::Selector, {1800, 840, 2055, 315}, {120, 56, 137, 21}, false, {},
@@ -105,7 +107,8 @@ const std::vector<Fila> Creditos{
 // clang-format on
 
 bool TomaElFoco(Clase TipoAux) {
-  return TipoAux == Clase::Selector || TipoAux == Clase::CajaDeTexto || TipoAux == Clase::Boton;
+  return TipoAux == Clase::Resultado || TipoAux == Clase::Selector ||
+         TipoAux == Clase::CajaDeTexto || TipoAux == Clase::Boton;
 }
 
 int APixel(int TwipsAux) { return static_cast<int>(std::lround(TwipsAux / 15.0)); }
@@ -122,6 +125,8 @@ bool EsDeClase(QWidget& ControlAux, Clase TipoAux) {
   switch (TipoAux) {
     case Clase::Etiqueta:
       return dynamic_cast<QLabel*>(&ControlAux) != nullptr;
+    case Clase::Resultado:
+      return dynamic_cast<velmaras::ui::EtiquetaDeResultado*>(&ControlAux) != nullptr;
     case Clase::Selector:
       return dynamic_cast<QComboBox*>(&ControlAux) != nullptr;
     case Clase::CajaDeTexto:
@@ -138,7 +143,7 @@ bool EsDeClase(QWidget& ControlAux, Clase TipoAux) {
 
 void ComprobarEtiqueta(const QLabel& EtiquetaAux, const Fila& FilaAux) {
   const QPalette porDefecto = QApplication::palette();
-  if (FilaAux.Tipo == Clase::Etiqueta) {
+  if (FilaAux.Tipo == Clase::Etiqueta || FilaAux.Tipo == Clase::Resultado) {
     EXPECT_EQ(EtiquetaAux.alignment() & Qt::AlignHorizontal_Mask, FilaAux.Horizontal);
   }
   if (FilaAux.EnLineas) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The result line as a user sees it: never cut off, whatever the result and the font, and
-// copyable without taking the focus.
+// copyable.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -210,21 +210,21 @@ TEST_F(Copiar, ConSeleccionCopiaLoSeleccionado) {
   EXPECT_EQ(QApplication::clipboard()->text(), elegido);
 }
 
-// Selecting and copying take no focus: the tab order is the window's five controls, as before,
-// and the window has no shortcut.
-TEST_F(Copiar, SinFocoNiAtajos) {
+// A click selects and takes no focus, Tab alone reaches the result, between the value and the
+// button, and the window has no shortcut.
+TEST_F(Copiar, ElRatonNoDaElFocoNiHayAtajos) {
   ventana.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
   QTest::mouseClick(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
   QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "cboTipos");
   QStringList recorrido;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     recorrido << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(recorrido,
-            (QStringList{"cboVelmaras(0)", "cboVelmaras(1)", "Text1", "Command1", "cboTipos"}));
+  EXPECT_EQ(recorrido, (QStringList{"cboVelmaras(0)", "cboVelmaras(1)", "Text1", "Label1",
+                                    "Command1", "cboTipos"}));
   EXPECT_TRUE(ventana.findChildren<QShortcut*>().isEmpty());
 }
 
