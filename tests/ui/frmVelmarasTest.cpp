@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "LocalidadFijada.h"
@@ -104,10 +103,6 @@ struct Caso {
   int Destino;
   const char* Valor;
   QString Esperado;
-
-  friend void PrintTo(const Caso& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class Conversiones : public VentanaPrincipal, public ::testing::WithParamInterface<Caso> {};
@@ -228,10 +223,6 @@ int VentanasDeCreditos() {
 struct Cierre {
   const char* Nombre;
   std::function<void(frmAbout&)> Cerrar;
-
-  friend void PrintTo(const Cierre& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class Creditos : public VentanaPrincipal, public ::testing::WithParamInterface<Cierre> {};
