@@ -16,6 +16,7 @@
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
+#include "VentanaModal.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/SelectorQt.h"
 #include "ui/frmAbout.h"
@@ -193,7 +194,7 @@ TEST_F(VentanaPrincipal, EscYEnterNoHacenNada) {
   QObject::connect(&vigia, &QTimer::timeout, [&] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       abiertas << modal->windowTitle();
-      modal->close();
+      modal->hide();  // ends its exec() even if it refuses to close
     }
   });
   vigia.start(0);
@@ -235,11 +236,9 @@ TEST_P(Creditos, AbreModalYCierra) {
   const QString antes = Resultado();
   QPushButton& boton = Hallar<QPushButton>("Command1");
   for (int vez = 0; vez < 2; ++vez) {
-    bool visto = false;
-    QTimer::singleShot(0, [&] {
-      auto* acerca = dynamic_cast<frmAbout*>(QApplication::activeModalWidget());
+    const auto dentro = [&](QWidget& ModalAux) {
+      auto* acerca = dynamic_cast<frmAbout*>(&ModalAux);
       ASSERT_NE(acerca, nullptr);
-      visto = true;
       EXPECT_EQ(acerca->windowTitle(), "Acerca de velmaras metricas");
       EXPECT_EQ(acerca->focusWidget(), acerca->findChild<QPushButton*>("cmdOK"));
       const QRect zona = acerca->screen()->availableGeometry();
@@ -255,9 +254,11 @@ TEST_P(Creditos, AbreModalYCierra) {
       EXPECT_EQ(Resultado(), antes);
       acerca->move(0, 0);  // the next showing must be centred again
       GetParam().Cerrar(*acerca);
-    });
-    QTest::mouseClick(&boton, Qt::LeftButton);
-    EXPECT_TRUE(visto);
+    };
+    const SalidaModal salida =
+        ConVentanaModal([&] { QTest::mouseClick(&boton, Qt::LeftButton); }, dentro);
+    EXPECT_TRUE(salida.Abierta);
+    EXPECT_FALSE(salida.Forzada) << "la ventana de créditos no se cerró";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(VentanasDeCreditos(), 0) << "destroyed when closed";
   }
