@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
   for (int accion = 1; accion <= acciones; ++accion) {
     sesion.UnaAccion();
     if (accion % 10 == 0) sesion.AbrirYCerrarCreditos();
+    if (sesion.CreditosSinCerrar() > 0) {
+      std::fputs("velmaras_bench_sesion: la ventana de créditos no se cerró\n", stderr);
+      return 1;
+    }
   }
   return 0;
 }

@@ -6,20 +6,19 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <set>
 #include <string>
 
 #include "Aproximado.h"
+#include "CatalogoDeReferencia.h"
+#include "ErrorDe.h"
 #include "NombreDeFila.h"
-#include "UnidadesTranscritas.h"
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
 
 namespace {
 
 using velmaras::clsVelmaras;
-using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 
 constexpr std::int32_t Maximo32 = std::numeric_limits<std::int32_t>::max();
@@ -91,12 +90,12 @@ TEST(Catalogo, UnaUnidadBasePorTipo) {
   }
 }
 
-// Every row of the catalogue, bit for bit, against the second transcription: a factor mistyped in
-// its last digit is a different double, and the program's row must hold exactly that decimal.
-class FilaDelCatalogo : public ::testing::TestWithParam<UnidadTranscrita> {};
+// Every row of the catalogue, bit for bit, against the independent copy: a factor mistyped in its
+// last digit is a different double, and the program's row must hold exactly that decimal.
+class FilaDelCatalogo : public ::testing::TestWithParam<UnidadDeReferencia> {};
 
-TEST_P(FilaDelCatalogo, IgualALaTranscrita) {
-  const UnidadTranscrita& fila = GetParam();
+TEST_P(FilaDelCatalogo, IgualALaDeReferencia) {
+  const UnidadDeReferencia& fila = GetParam();
   const auto& unidad = velmaras::catalogo::Unidades.at(static_cast<std::size_t>(fila.Codigo));
   EXPECT_EQ(unidad.Codigo, fila.Codigo);
   EXPECT_EQ(unidad.Simbolo, fila.Simbolo);
@@ -111,8 +110,8 @@ TEST_P(FilaDelCatalogo, IgualALaTranscrita) {
             std::bit_cast<std::uint64_t>(fila.Factor));
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogo, FilaDelCatalogo, ::testing::ValuesIn(UnidadesTranscritas),
-                         [](const auto& InfoAux) { return std::string(InfoAux.param.Nombre); });
+INSTANTIATE_TEST_SUITE_P(Catalogo, FilaDelCatalogo, ::testing::ValuesIn(CatalogoDeReferencia),
+                         NombreDeFila{});
 
 // The factors checked against the definitions they come from: this catches a mistyped digit in
 // the table, since each side is written independently.  Tolerances follow the digits that the
@@ -122,10 +121,6 @@ struct Relacion {
   std::int32_t Unidad;
   double Esperado;
   double Tolerancia;
-
-  friend void PrintTo(const Relacion& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class RelacionesDeFactores : public ::testing::TestWithParam<Relacion> {};
@@ -198,18 +193,10 @@ TEST(Catalogo, FactoresSinUnidadLeenCero) {
 TEST(Catalogo, FactorFueraDeRangoNoLeeNiEscribe) {
   clsVelmaras conversor;
   for (const std::int32_t unidad : {-1, 101, Minimo32, Maximo32}) {
-    try {
-      (void)conversor.Factor(unidad);
-      ADD_FAILURE() << "la lectura de " << unidad << " no falló";
-    } catch (const ErrorVelmaras& error) {
-      EXPECT_EQ(error.Tipo(), TipoError::IndiceFueraDeRango);
-    }
-    try {
-      conversor.Factor(unidad, 7);
-      ADD_FAILURE() << "la escritura de " << unidad << " no falló";
-    } catch (const ErrorVelmaras& error) {
-      EXPECT_EQ(error.Tipo(), TipoError::IndiceFueraDeRango);
-    }
+    EXPECT_EQ(ErrorDe([&] { return conversor.Factor(unidad); }), TipoError::IndiceFueraDeRango)
+        << "la lectura de " << unidad;
+    EXPECT_EQ(ErrorDe([&] { conversor.Factor(unidad, 7); }), TipoError::IndiceFueraDeRango)
+        << "la escritura de " << unidad;
   }
   const clsVelmaras nuevo;
   for (std::int32_t unidad = 0; unidad <= 100; ++unidad) {

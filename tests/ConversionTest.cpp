@@ -16,7 +16,7 @@
 #include "ErrorDe.h"
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
-#include "UnidadesTranscritas.h"
+#include "CatalogoDeReferencia.h"
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
 #include "platform/ServiciosNumericos.h"
@@ -53,9 +53,6 @@ struct Caso {
   std::int32_t A;
   Salida Esperado;
 
-  friend void PrintTo(const Caso& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class Conversion : public ::testing::TestWithParam<Caso> {};
@@ -100,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
 // factors, which may fail.
 TEST(Conversion, NuloExactamenteEntreTiposDistintos) {
   const auto tipo = [](std::int32_t CodigoAux) {
-    return CodigoAux >= 0 && CodigoAux < static_cast<std::int32_t>(UnidadesTranscritas.size())
-               ? UnidadesTranscritas[static_cast<std::size_t>(CodigoAux)].Tipo
+    return CodigoAux >= 0 && CodigoAux < static_cast<std::int32_t>(CatalogoDeReferencia.size())
+               ? CatalogoDeReferencia[static_cast<std::size_t>(CodigoAux)].Tipo
                : 0;
   };
   const clsVelmaras conversor;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 
 #include "errors/ErrorVelmaras.h"
 
@@ -17,3 +18,26 @@ std::optional<velmaras::TipoError> ErrorDe(Operacion OperacionAux) {
   }
   return std::nullopt;
 }
+
+namespace velmaras {
+
+// A failed check names the kind rather than its bytes; GoogleTest looks for it beside the enum.
+inline void PrintTo(TipoError TipoAux, std::ostream* SalidaAux) {
+  switch (TipoAux) {
+    case TipoError::IndiceFueraDeRango:
+      *SalidaAux << "IndiceFueraDeRango";
+      return;
+    case TipoError::Desbordamiento:
+      *SalidaAux << "Desbordamiento";
+      return;
+    case TipoError::DivisionPorCero:
+      *SalidaAux << "DivisionPorCero";
+      return;
+    case TipoError::OperacionInvalida:
+      *SalidaAux << "OperacionInvalida";
+      return;
+  }
+  *SalidaAux << "TipoError " << static_cast<int>(TipoAux);
+}
+
+}  // namespace velmaras

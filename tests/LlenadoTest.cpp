@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 
+#include "ErrorDe.h"
 #include "NombreDeFila.h"
 #include "SelectorFalso.h"
 #include "conversion/clsVelmaras.h"
@@ -17,7 +17,6 @@
 namespace {
 
 using velmaras::clsVelmaras;
-using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 
 TEST(LlenadoTipos, TreceTiposEtiquetadosPorPosicion) {
@@ -56,10 +55,6 @@ struct CasoUnidades {
   std::int32_t EtiquetaPrimera;
   std::u16string Ultima;
   std::int32_t EtiquetaUltima;
-
-  friend void PrintTo(const CasoUnidades& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class LlenadoUnidades : public ::testing::TestWithParam<CasoUnidades> {};
@@ -107,12 +102,9 @@ TEST(LlenadoUnidades, TipoFueraDeLaTablaDejaLaListaVacia) {
   for (const std::int32_t tipo : {-1, 21, std::numeric_limits<std::int32_t>::min()}) {
     SelectorFalso combo;
     clsVelmaras().llenarComboBoxVelmaras(combo, 0);
-    try {
-      clsVelmaras().llenarComboBoxVelmaras(combo, tipo);
-      ADD_FAILURE() << "el tipo " << tipo << " no falló";
-    } catch (const ErrorVelmaras& error) {
-      EXPECT_EQ(error.Tipo(), TipoError::IndiceFueraDeRango);
-    }
+    EXPECT_EQ(ErrorDe([&] { clsVelmaras().llenarComboBoxVelmaras(combo, tipo); }),
+              TipoError::IndiceFueraDeRango)
+        << "el tipo " << tipo;
     EXPECT_TRUE(combo.Elementos.empty());
     EXPECT_EQ(combo.IndiceSeleccionado(), -1);
     EXPECT_EQ(combo.Eventos, 1) << "solo el primer llenado selecciona";

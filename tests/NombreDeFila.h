@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 // A name generator for TEST_P over rows that carry their own `Nombre`.
@@ -14,3 +15,15 @@ struct NombreDeFila {
     return InfoAux.param.Nombre;
   }
 };
+
+// A failing row prints its name rather than its bytes.  GoogleTest finds PrintTo by
+// argument-dependent lookup, in the row's own namespace: this one serves the rows declared at
+// global scope, and the using-declaration below those of a file's unnamed namespace.  Rows in a
+// namespace of their own take it with `using ::PrintTo;` there.
+template <typename Fila>
+requires requires(const Fila& FilaAux, std::ostream& SalidaAux) { SalidaAux << FilaAux.Nombre; }
+void PrintTo(const Fila& FilaAux, std::ostream* SalidaAux) { *SalidaAux << FilaAux.Nombre; }
+
+namespace {
+using ::PrintTo;
+}  // namespace

@@ -151,8 +151,6 @@ struct CasoVector {
   std::vector<double> Valores;
 };
 
-void PrintTo(const CasoVector& CasoAux, std::ostream* FlujoAux) { *FlujoAux << CasoAux.Nombre; }
-
 class ConvertirVectorSinBanderas : public ::testing::TestWithParam<CasoVector> {};
 
 // The loop that tests its results for finiteness gives what Conversion gives element by element:

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "ErrorDe.h"
@@ -22,10 +21,7 @@ namespace {
 
 constexpr double Infinito = std::numeric_limits<double>::infinity();
 
-// Every table row carries the name that the test name shows; failures print that name.
-template <typename Fila>
-requires requires(const Fila& FilaAux) { FilaAux.Nombre; }
-void PrintTo(const Fila& FilaAux, std::ostream* SalidaAux) { *SalidaAux << FilaAux.Nombre; }
+using ::PrintTo;  // the rows' printer, from NombreDeFila.h
 
 // Bit for bit, so that -0 and 0 differ.
 testing::AssertionResult MismoDouble(double ObtenidoAux, double EsperadoAux) {

@@ -6,16 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 
 #include "Aproximado.h"
+#include "ErrorDe.h"
 #include "NombreDeFila.h"
 #include "conversion/Temperatura.h"
 #include "errors/ErrorVelmaras.h"
 
 namespace {
 
-using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 namespace temperatura = velmaras::temperatura;
 
@@ -30,10 +29,6 @@ struct Caso {
   std::int32_t De;
   std::int32_t A;
   double Esperado;
-
-  friend void PrintTo(const Caso& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class Temperatura : public ::testing::TestWithParam<Caso> {};
@@ -92,14 +87,11 @@ TEST(Temperatura, MismaUnidadDevuelveElValorIntacto) {
 TEST(Temperatura, DesbordamientoEnLaFormula) {
   constexpr double maximo = std::numeric_limits<double>::max();
   const std::array<std::array<std::int32_t, 2>, 4> pares{{{C, F}, {C, R}, {K, F}, {K, R}}};
-  for (const auto& [de, a] : pares) {
+  for (const auto& par : pares) {
     for (const double valor : {maximo, -maximo}) {
-      try {
-        (void)temperatura::Convertir(valor, de, a);
-        ADD_FAILURE() << de << " -> " << a << " no desbordó";
-      } catch (const ErrorVelmaras& error) {
-        EXPECT_EQ(error.Tipo(), TipoError::Desbordamiento);
-      }
+      EXPECT_EQ(ErrorDe([&] { return temperatura::Convertir(valor, par[0], par[1]); }),
+                TipoError::Desbordamiento)
+          << par[0] << " -> " << par[1];
     }
   }
 }

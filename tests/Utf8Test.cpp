@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -18,10 +17,6 @@ struct CasoUtf8 {
   const char* Nombre;
   std::u16string_view Texto;
   std::string_view Utf8;
-
-  friend void PrintTo(const CasoUtf8& CasoAux, std::ostream* SalidaAux) {
-    *SalidaAux << CasoAux.Nombre;
-  }
 };
 
 class Utf8 : public ::testing::TestWithParam<CasoUtf8> {};

@@ -68,8 +68,8 @@ std::vector<QAccessibleInterface*> Relacionados(QAccessibleInterface& ControlAux
   return otros;
 }
 
-// Every row found in the tree as described; a captioned control is labelled by its caption
-// alone, and the caption, in turn, labels that control.
+// Every row found in the accessibility tree as it reads; a captioned control is labelled by its
+// caption alone, and the caption, in turn, labels that control.
 void ComprobarArbol(QWidget& VentanaAux, const std::vector<Control>& ControlesAux) {
   const auto arbol = Arbol(VentanaAux);
   for (const Control& control : ControlesAux) {
@@ -197,9 +197,6 @@ struct Cambio {
   int Actual;
   const char* Descripcion;
 
-  friend void PrintTo(const Cambio& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class ListaQueHabla : public VentanaActiva, public ::testing::WithParamInterface<Cambio> {};

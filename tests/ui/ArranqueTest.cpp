@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -20,10 +19,6 @@ struct Entorno {
   const char* Nombre;
   std::vector<std::pair<QString, QString>> Variables;
   QString Falta;  // what the line must name
-
-  friend void PrintTo(const Entorno& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class Arranque : public ::testing::TestWithParam<Entorno> {};

@@ -3,7 +3,7 @@
 
 // Every text of both windows reads at WCAG AA contrast (4.5:1) on the pixels, under the default
 // palette and under a dark and a high-contrast one set on the application, as a desktop theme
-// sets them; the default palette keeps the layouts' own colours.
+// sets them; the default palette keeps the windows' own colours.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <functional>
-#include <ostream>
 #include <vector>
 
 #include "NombreDeFila.h"
@@ -38,10 +37,6 @@ QPalette Paleta(QColor FondoAux, QColor TextoAux, QColor CampoAux, QColor Resalt
 struct Tema {
   const char* Nombre;
   std::function<QPalette()> Paleta;  // none for the default one
-
-  friend void PrintTo(const Tema& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 // Sets an application palette for the life of a test, before the windows are built.
@@ -147,7 +142,7 @@ void ExigirResultadoNegroSobreBlanco() {
   EXPECT_EQ(pixeles::Tinta(imagen, dentro), QColor(Qt::black));
 }
 
-// Under the default palette every colour stays as the layouts give it: black text on the result
+// Under the default palette every colour stays as the windows set it: black text on the result
 // label's white, black captions in the credits and the version in the default text colour.
 TEST(ColoresPorDefecto, SeConservan) {
   ExigirResultadoNegroSobreBlanco();

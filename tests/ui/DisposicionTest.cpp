@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-// Every control of the two windows against its row of the layout: kind, place in twips and the
-// pixels that place maps to, alignment, wrapping, border, colours and place in the tab order.
+// Every control of the two windows against its row in the tables below: kind, place in twips and
+// the pixels that place maps to, alignment, wrapping, border, colours and place in the tab order.
 // The windows are built with a font narrow enough that the layout does not grow, so that at the
 // offscreen screen's 96 DPI each edge lies at its twips divided by 15, rounded.
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ constexpr Qt::Alignment Centro = Qt::AlignHCenter;
 const QColor Blanco(255, 255, 255);
 const QColor Negro(0, 0, 0);
 
-// One row a control, as the layout lists it.
+// One row a control of the main window: its place in twips and in pixels at 96 dpi, and its look.
 // clang-format off
 const std::vector<Fila> Principal{
     {"Label1", Clase::Resultado, {360, 3120, 3495, 495}, {24, 208, 233, 33}, false, Centro,
@@ -175,8 +175,8 @@ void ComprobarEtiqueta(const QLabel& EtiquetaAux, const Fila& FilaAux) {
   }
 }
 
-// Each row in the window as given, and the controls that take the focus met in the focus chain
-// in the order of their tab places.
+// Each row found in the window as it reads, and the controls that take the focus met in the focus
+// chain in the order of their tab places.
 void ComprobarVentana(QWidget& VentanaAux, QSize ClientePixelesAux,
                       const std::vector<Fila>& FilasAux) {
   ASSERT_EQ(velmaras::ui::EscalaDeFuente(VentanaAux.font(), VentanaAux.logicalDpiX()), 1.0)
@@ -216,7 +216,7 @@ void ComprobarVentana(QWidget& VentanaAux, QSize ClientePixelesAux,
   EXPECT_EQ(cadena, esperados);
 }
 
-// A font narrow enough for the layouts, for as long as it lives.
+// A font narrow enough that neither window grows past its twips, for as long as it lives.
 class FuenteEstrecha : public ::testing::Test {
  protected:
   FuenteEstrecha() {

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QTest>
-#include <ostream>
 #include <string>
 
 #include "LocalidadFijada.h"
@@ -66,10 +65,6 @@ struct Fila {
   std::string Nombre;
   std::int32_t Tipo;
   Fuente Letra;
-
-  friend void PrintTo(const Fila& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 // Sets the program's default font for the life of a test, as a desktop's settings would.

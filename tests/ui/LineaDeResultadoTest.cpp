@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <ostream>
 #include <string>
 
 #include "LocalidadFijada.h"
@@ -28,9 +27,6 @@ struct Linea {
   int Destino;
   QString Valor;
   QString Visible;  // the characters shown, left to right, without their invisible marks
-  friend void PrintTo(const Linea& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class LineaDeResultado : public ::testing::TestWithParam<Linea> {

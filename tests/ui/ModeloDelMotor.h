@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
-#include "UnidadesTranscritas.h"
+#include "CatalogoDeReferencia.h"
 
 // A second, small engine for the C locale, written apart from the program's: its own number
-// grammar, reading and general form, the factors of the second transcription of the catalogue
+// grammar, reading and general form, the factors of an independent copy of the catalogue's table
 // with the exchange rates the main window sets at start-up, and the four temperature formulas.
 // The stress test holds the window's result line against it, so that a fault in the program's
 // number services or conversion shows as a difference.
@@ -92,7 +92,7 @@ inline std::u16string Formatear(double ValorAux) {
 inline double FactorDe(std::int32_t UnidadAux) {
   if (UnidadAux == 84) return 2850;
   if (UnidadAux == 85) return 3300;
-  return UnidadesTranscritas[static_cast<std::size_t>(UnidadAux)].Factor;
+  return CatalogoDeReferencia[static_cast<std::size_t>(UnidadAux)].Factor;
 }
 
 // The table of formulas, each pair its own as written: going through Celsius would round
@@ -115,8 +115,8 @@ struct Convertido {
 
 // Units of the catalogue only, 0 to 85, as the window's lists hold.
 inline Convertido Convertir(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
-  const std::int32_t tipo = UnidadesTranscritas[static_cast<std::size_t>(DeAux)].Tipo;
-  if (tipo != UnidadesTranscritas[static_cast<std::size_t>(AAux)].Tipo) return {false, {}};
+  const std::int32_t tipo = CatalogoDeReferencia[static_cast<std::size_t>(DeAux)].Tipo;
+  if (tipo != CatalogoDeReferencia[static_cast<std::size_t>(AAux)].Tipo) return {false, {}};
   const double valor = tipo == 10 ? Temperatura(ValorAux, DeAux, AAux)
                                   : (FactorDe(DeAux) * ValorAux) / FactorDe(AAux);
   if (!std::isfinite(valor)) return {true, std::nullopt};

@@ -20,12 +20,15 @@ namespace {
 using velmaras::ui::frmVelmaras;
 using velmaras::ui::SelectorQt;
 
-// The label must read what the test's model gives for the controls' state, and both unit lists
-// keep a selection.
+// The label must read what the test's model gives for the controls' state, both unit lists keep a
+// selection, and the credits closed each time they were told to.
 ::testing::AssertionResult Coherente(SesionAleatoria& SesionAux) {
   frmVelmaras& ventana = SesionAux.Ventana();
   const SelectorQt& origen = *ventana.findChild<SelectorQt*>("cboVelmaras(0)");
   const SelectorQt& destino = *ventana.findChild<SelectorQt*>("cboVelmaras(1)");
+  if (SesionAux.CreditosSinCerrar() > 0) {
+    return ::testing::AssertionFailure() << "la ventana de créditos no se cerró";
+  }
   if (origen.IndiceSeleccionado() < 0 || destino.IndiceSeleccionado() < 0) {
     return ::testing::AssertionFailure() << "una lista de unidades quedó sin selección";
   }

@@ -45,7 +45,7 @@ inline QString ResultadoEsperado(const QString& TextoAux, std::int32_t UnidadAux
   const std::optional<double> valor = ModeloDelMotor::Leer(texto);
   if (!valor) return QStringLiteral("Valor fuera de rango");
   const auto simbolo = [](std::int32_t CodigoAux) {
-    const std::u16string_view s = UnidadesTranscritas[static_cast<std::size_t>(CodigoAux)].Simbolo;
+    const std::u16string_view s = CatalogoDeReferencia[static_cast<std::size_t>(CodigoAux)].Simbolo;
     return QStringView(s.data(), static_cast<qsizetype>(s.size())).toString();
   };
   const QString izquierda = QString::fromStdU16String(ModeloDelMotor::Formatear(*valor)) + " " +

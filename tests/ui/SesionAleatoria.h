@@ -11,12 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 #include <array>
 #include <cstdint>
 #include <random>
 
+#include "VentanaModal.h"
 #include "ui/SelectorQt.h"
 #include "ui/frmVelmaras.h"
 
@@ -60,18 +60,21 @@ class SesionAleatoria {
   // Opens the credits and closes them by Esc, Enter or the window's frame.
   void AbrirYCerrarCreditos() {
     const int forma = Entre(0, 2);
-    QTimer::singleShot(0, [forma] {
-      QWidget* acerca = QApplication::activeModalWidget();
-      if (acerca == nullptr) return;
-      if (forma == 0)
-        QTest::keyClick(acerca, Qt::Key_Escape);
-      else if (forma == 1)
-        QTest::keyClick(acerca, Qt::Key_Return);
-      else
-        acerca->close();
-    });
-    QTest::mouseClick(&Hallar<QPushButton>("Command1"), Qt::LeftButton);
+    const SalidaModal salida = ConVentanaModal(
+        [this] { QTest::mouseClick(&Hallar<QPushButton>("Command1"), Qt::LeftButton); },
+        [forma](QWidget& AcercaAux) {
+          if (forma == 0)
+            QTest::keyClick(&AcercaAux, Qt::Key_Escape);
+          else if (forma == 1)
+            QTest::keyClick(&AcercaAux, Qt::Key_Return);
+          else
+            AcercaAux.close();
+        });
+    if (salida.Forzada) ++creditosSinCerrar_;
   }
+
+  // How many times the credits stayed open after their closing action.
+  [[nodiscard]] int CreditosSinCerrar() const { return creditosSinCerrar_; }
 
  private:
   template <typename Control>
@@ -201,5 +204,6 @@ class SesionAleatoria {
                                                       "1\U000E0001"};
 
   std::mt19937 azar_;
+  int creditosSinCerrar_ = 0;
   velmaras::ui::frmVelmaras ventana_;
 };

@@ -127,9 +127,6 @@ struct TeclaDeMenu {
   Qt::Key Tecla;
   Qt::KeyboardModifiers Modificadores;
 
-  friend void PrintTo(const TeclaDeMenu& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class MenuPorTeclado : public Teclado, public ::testing::WithParamInterface<TeclaDeMenu> {};
@@ -197,9 +194,6 @@ struct Intro {
   Qt::KeyboardModifiers Modificadores;
   bool AbreLosCreditos;
 
-  friend void PrintTo(const Intro& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class IntroEnLaPrincipal : public Teclado, public ::testing::WithParamInterface<Intro> {};

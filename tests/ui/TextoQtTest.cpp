@@ -19,8 +19,6 @@ struct CasoTexto {
   std::u16string_view Texto;
 };
 
-void PrintTo(const CasoTexto& CasoAux, std::ostream* SalidaAux) { *SalidaAux << CasoAux.Nombre; }
-
 class TextoQt : public ::testing::TestWithParam<CasoTexto> {};
 
 TEST_P(TextoQt, CopiaCadaUnidad) {

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <ostream>
 
 #include "NombreDeFila.h"
 #include "ui/Twips.h"
@@ -84,10 +83,6 @@ struct Cierre {
   std::function<void(QWidget&)> Accion;
   int Clics;
   bool Cerrada;
-
-  friend void PrintTo(const Cierre& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class CierreModal : public ::testing::TestWithParam<Cierre> {};

@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
+#include "VentanaModal.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/SelectorQt.h"
 #include "ui/frmAbout.h"
@@ -106,10 +106,6 @@ struct Caso {
   int Destino;
   const char* Valor;
   QString Esperado;
-
-  friend void PrintTo(const Caso& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class Conversiones : public VentanaPrincipal, public ::testing::WithParamInterface<Caso> {};
@@ -202,9 +198,6 @@ struct Tecla {
   const char* EnLaCaja;
   const char* Esperado;
 
-  friend void PrintTo(const Tecla& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class TeclaDecimal : public VentanaPrincipal, public ::testing::WithParamInterface<Tecla> {};
@@ -301,7 +294,7 @@ TEST_F(VentanaPrincipal, EscYEnterNoHacenNada) {
   QObject::connect(&vigia, &QTimer::timeout, [&] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       abiertas << modal->windowTitle();
-      modal->close();
+      modal->hide();  // ends its exec() even if it refuses to close
     }
   });
   vigia.start(0);
@@ -331,10 +324,6 @@ int VentanasDeCreditos() {
 struct Cierre {
   const char* Nombre;
   std::function<void(frmAbout&)> Cerrar;
-
-  friend void PrintTo(const Cierre& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
 class Creditos : public VentanaPrincipal, public ::testing::WithParamInterface<Cierre> {};
@@ -347,11 +336,9 @@ TEST_P(Creditos, AbreModalYCierra) {
   const QString antes = Resultado();
   QPushButton& boton = Hallar<QPushButton>("Command1");
   for (int vez = 0; vez < 2; ++vez) {
-    bool visto = false;
-    QTimer::singleShot(0, [&] {
-      auto* acerca = dynamic_cast<frmAbout*>(QApplication::activeModalWidget());
+    const auto dentro = [&](QWidget& ModalAux) {
+      auto* acerca = dynamic_cast<frmAbout*>(&ModalAux);
       ASSERT_NE(acerca, nullptr);
-      visto = true;
       EXPECT_EQ(acerca->windowTitle(), "Acerca de velmaras metricas");
       EXPECT_EQ(acerca->focusWidget(), acerca->findChild<QPushButton*>("cmdOK"));
       const QRect zona = acerca->screen()->availableGeometry();
@@ -367,9 +354,11 @@ TEST_P(Creditos, AbreModalYCierra) {
       EXPECT_EQ(Resultado(), antes);
       acerca->move(0, 0);  // the next showing must be centred again
       GetParam().Cerrar(*acerca);
-    });
-    QTest::mouseClick(&boton, Qt::LeftButton);
-    EXPECT_TRUE(visto);
+    };
+    const SalidaModal salida =
+        ConVentanaModal([&] { QTest::mouseClick(&boton, Qt::LeftButton); }, dentro);
+    EXPECT_TRUE(salida.Abierta);
+    EXPECT_FALSE(salida.Forzada) << "la ventana de créditos no se cerró";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(VentanasDeCreditos(), 0) << "destroyed when closed";
   }

@@ -5,26 +5,23 @@
 
 #include <array>
 #include <cstdint>
-#include <ostream>
 #include <string_view>
 
-// The 86 units typed in a second time, from the definition of the catalogue rather than from
-// catalogue/, so that a test can hold the program's table against it digit for digit.  Each
-// factor is the decimal as defined (the temperatures have none and read 0); the symbol of code
-// 26 is the program's own choice.
-struct UnidadTranscrita {
+#include "NombreDeFila.h"
+
+// An independent copy of the catalogue's table, kept apart from catalogue/ so that a test can hold
+// the program's table against it digit for digit.  Each factor is the decimal that the program
+// keeps for the unit, rounded ones included (the temperatures have none and read 0); the symbol of
+// code 26 is the program's own choice.
+struct UnidadDeReferencia {
   std::int32_t Codigo;
   std::u16string_view Simbolo;
   std::int32_t Tipo;
   double Factor;
   const char* Nombre;
-
-  friend void PrintTo(const UnidadTranscrita& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
 };
 
-inline constexpr std::array<UnidadTranscrita, 86> UnidadesTranscritas{{
+inline constexpr std::array<UnidadDeReferencia, 86> CatalogoDeReferencia{{
     {0, u"m", 0, 1, "u00_metre"},
     {1, u"cm", 0, 0.01, "u01_centimetre"},
     {2, u"mm", 0, 0.001, "u02_millimetre"},
