@@ -192,6 +192,14 @@ enum class Destino { Mostrar, SoloSiFalla, Descartar };
 // \"wayland\" in \"\"", "Could not load ... \"xcb\" ... even though it was found."), the
 // connection to X that failed, and, in debug lines that are on during the start, each library
 // that the loader could not load ("\"/.../libqxcb.so\" cannot load: Cannot load library ...").
+// Qt, GLib and the dynamic loader quote the system's own texts for these errors.
+void AnotarAgotamiento(const QString& TextoAux) {
+  static const QString descriptores = QString::fromLocal8Bit(std::strerror(EMFILE));
+  static const QString memoria = QString::fromLocal8Bit(std::strerror(ENOMEM));
+  if (TextoAux.contains(descriptores)) Estado().SinDescriptores = true;
+  if (TextoAux.contains(memoria)) Estado().SinMemoria = true;
+}
+
 // The text between the first two quotes that follow Tras, or an empty one.
 QString Citado(const QString& TextoAux, QLatin1String TrasAux) {
   const qsizetype inicio = TextoAux.indexOf(TrasAux);
@@ -203,11 +211,7 @@ QString Citado(const QString& TextoAux, QLatin1String TrasAux) {
 
 Destino Anotar(const char* CategoriaAux, QtMsgType TipoAux, const QString& TextoAux) {
   Arranque& estado = Estado();
-  // Qt and the dynamic loader quote the system's own texts for these errors.
-  static const QString descriptores = QString::fromLocal8Bit(std::strerror(EMFILE));
-  static const QString memoria = QString::fromLocal8Bit(std::strerror(ENOMEM));
-  if (TextoAux.contains(descriptores)) estado.SinDescriptores = true;
-  if (TextoAux.contains(memoria)) estado.SinMemoria = true;
+  AnotarAgotamiento(TextoAux);
   if (std::strcmp(CategoriaAux, "qt.qpa.plugin") == 0) {
     const QString plataforma = Citado(TextoAux, QLatin1String("platform plugin \""));
     if (!plataforma.isEmpty()) {
@@ -271,6 +275,7 @@ void Filtro(QLoggingCategory* CategoriaAux) {
 
 void AlRegistrarGLib(const char* DominioAux, int NivelAux, const char* TextoAux, void* DatosAux) {
   if ((NivelAux & (GLibFatal | GLibError)) != 0) {
+    AnotarAgotamiento(QString::fromUtf8(TextoAux != nullptr ? TextoAux : ""));
     // As GLib itself would have written it, without the process and the time.
     const QByteArray razon = QByteArray(DominioAux != nullptr ? DominioAux : "GLib") +
                              ((NivelAux & GLibError) != 0 ? "-ERROR **: " : "-CRITICAL **: ") +
