@@ -188,10 +188,6 @@ QString Causa(const char* QuienAux) {
 // What becomes of a message during the start.
 enum class Destino { Mostrar, SoloSiFalla, Descartar };
 
-// Qt names each plugin that it tries and fails with ("Could not find the Qt platform plugin
-// \"wayland\" in \"\"", "Could not load ... \"xcb\" ... even though it was found."), the
-// connection to X that failed, and, in debug lines that are on during the start, each library
-// that the loader could not load ("\"/.../libqxcb.so\" cannot load: Cannot load library ...").
 // Qt, GLib and the dynamic loader quote the system's own texts for these errors.
 void AnotarAgotamiento(const QString& TextoAux) {
   static const QString descriptores = QString::fromLocal8Bit(std::strerror(EMFILE));
@@ -209,6 +205,10 @@ QString Citado(const QString& TextoAux, QLatin1String TrasAux) {
   return hasta < 0 ? QString() : TextoAux.mid(desde, hasta - desde);
 }
 
+// Qt names each plugin that it tries and fails with ("Could not find the Qt platform plugin
+// \"wayland\" in \"\"", "Could not load ... \"xcb\" ... even though it was found."), the
+// connection to X that failed, and, in debug lines that are on during the start, each library
+// that the loader could not load ("\"/.../libqxcb.so\" cannot load: Cannot load library ...").
 Destino Anotar(const char* CategoriaAux, QtMsgType TipoAux, const QString& TextoAux) {
   Arranque& estado = Estado();
   AnotarAgotamiento(TextoAux);
