@@ -3,13 +3,17 @@
 
 #pragma once
 
+class QWidget;
+
+// The program's start, watched from before the QApplication is built (ExigirPantalla) until its
+// main window's first paint (ConcluirAlPintar).  Should the start fail meanwhile (no display, a
+// server that refuses, a platform plugin that is missing or does not load, no screen, too few file
+// descriptors or too little memory, a fatal message of Qt or of GLib), the program ends with exit
+// code 1 and, on standard error, one Spanish line that names the cause followed by what Qt said.
+// Otherwise Qt's messages reach standard error as usual, only once the window is painted.
 namespace velmaras::ui {
 
-// Called before the QApplication is built.  Should Qt reach no display (no DISPLAY, an X server
-// or a Wayland compositor that does not answer, a platform plugin that is missing) or reach one
-// without any screen, the program ends while the QApplication is built, with one Spanish line on
-// standard error that names what is missing and exit code 1, in place of Qt's English messages
-// and abort.  Once a screen is there, whatever Qt wrote meanwhile goes to standard error as usual.
 void ExigirPantalla();
+void ConcluirAlPintar(QWidget& VentanaAux);
 
 }  // namespace velmaras::ui

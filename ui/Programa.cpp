@@ -17,6 +17,7 @@ int EjecutarPrograma(int argc, char** argv, const std::function<void(QWidget&)>&
   CargarTraduccionesDeQt(aplicacion);
   QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");  // its menu entry, on Wayland
   frmVelmaras ventana;
+  ConcluirAlPintar(ventana);
   if (AntesDeMostrar) AntesDeMostrar(ventana);
   ventana.show();
   return QApplication::exec();

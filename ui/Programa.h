@@ -9,9 +9,10 @@ class QWidget;
 
 namespace velmaras::ui {
 
-// The program's start and run: the display checked, Qt's texts in Spanish, the main window built
-// and shown; returns the exit code when the window closes.  AntesDeMostrar, when given, sees the
-// main window just before it is first shown (the start-up probe of bench/ uses it).
+// The program's start and run: the start watched until the window is painted, Qt's texts in
+// Spanish, the main window built and shown; returns the exit code when the window closes.
+// AntesDeMostrar, when given, sees the main window just before it is first shown (the start-up
+// probe of bench/ uses it).
 int EjecutarPrograma(int argc, char** argv,
                      const std::function<void(QWidget&)>& AntesDeMostrar = {});
 
