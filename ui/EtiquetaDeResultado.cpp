@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace velmaras::ui {
 
@@ -14,6 +15,7 @@ EtiquetaDeResultado::EtiquetaDeResultado(QWidget* PadreAux) : QLabel(PadreAux), 
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignCenter);
+  setContentsMargins(1, 1, 1, 1);  // the border's room
   setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Selecting with the mouse would give the label click focus: it stays out of the focus chain.
   setFocusPolicy(Qt::NoFocus);
@@ -46,6 +48,20 @@ void EtiquetaDeResultado::changeEvent(QEvent* EventoAux) {
   if (EventoAux->type() == QEvent::FontChange && !Ajustando_) Ajustar();
 }
 
+// Each side fills the device pixels whose centres lie within its logical pixel, whatever the
+// scale: at least one row of them, and never outside the label.
+void EtiquetaDeResultado::paintEvent(QPaintEvent* EventoAux) {
+  QLabel::paintEvent(EventoAux);
+  QPainter pintor(this);
+  const QColor color = palette().color(foregroundRole());
+  const double ancho = width();
+  const double alto = height();
+  pintor.fillRect(QRectF(0, 0, ancho, 1), color);
+  pintor.fillRect(QRectF(0, alto - 1, ancho, 1), color);
+  pintor.fillRect(QRectF(0, 0, 1, alto), color);
+  pintor.fillRect(QRectF(ancho - 1, 0, 1, alto), color);
+}
+
 void EtiquetaDeResultado::Ajustar() {
   const QFont deLaVentana = parentWidget() != nullptr ? parentWidget()->font() : QFont();
   QFont fuente = deLaVentana;
@@ -62,7 +78,7 @@ void EtiquetaDeResultado::Ajustar() {
 }
 
 bool EtiquetaDeResultado::Cabe(const QFont& FuenteAux) const {
-  const QRect caja = contentsRect();
+  const QRect caja = contentsRect().adjusted(1, 1, -1, -1);  // a pixel clear of the border
   const QFontMetrics medidas(FuenteAux);
   // Most results take one line: that is cheap to tell, and each keystroke asks.
   if (medidas.horizontalAdvance(text()) <= caja.width() && medidas.height() <= caja.height())

@@ -14,7 +14,9 @@ namespace velmaras::ui {
 // box, centred both ways, and should the wrapped text still not fit in the window's font, the
 // label's own font shrinks half a point at a time until it does (down to Minimo points).  The
 // text can be selected with the mouse and copied from the context menu, "Copiar": the selection,
-// or the whole text when nothing is selected.  The label takes no keyboard focus.
+// or the whole text when nothing is selected.  The label takes no keyboard focus.  Its fixed
+// single-line border, in the text's colour, is drawn by the label itself: Qt's frame loses its
+// right and bottom lines at fractional scale factors.
 class EtiquetaDeResultado : public QLabel {
  public:
   static constexpr double Minimo = 6.0;
@@ -31,6 +33,7 @@ class EtiquetaDeResultado : public QLabel {
   void contextMenuEvent(QContextMenuEvent* EventoAux) override;
   void resizeEvent(QResizeEvent* EventoAux) override;
   void changeEvent(QEvent* EventoAux) override;
+  void paintEvent(QPaintEvent* EventoAux) override;
 
  private:
   void Ajustar();
