@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace velmaras::ui {
 
@@ -48,18 +50,31 @@ void EtiquetaDeResultado::changeEvent(QEvent* EventoAux) {
   if (EventoAux->type() == QEvent::FontChange && !Ajustando_) Ajustar();
 }
 
-// Each side fills the device pixels whose centres lie within its logical pixel, whatever the
-// scale: at least one row of them, and never outside the label.
+// Drawn in the device's own pixels: the label covers those between its edges times the scale,
+// each rounded, as Qt clips it; each side fills the outermost of them, as many as the scale
+// rounds one pixel to, and at least one.
 void EtiquetaDeResultado::paintEvent(QPaintEvent* EventoAux) {
   QLabel::paintEvent(EventoAux);
   QPainter pintor(this);
+  const QTransform aDispositivo = pintor.deviceTransform();
+  const double escala = devicePixelRatioF();
+  const QPointF origen = aDispositivo.map(QPointF(0, 0));
+  const auto pixel = [](double DispositivoAux) {
+    return static_cast<int>(std::lround(DispositivoAux));
+  };
+  const QRect cubierto(
+      QPoint(pixel(origen.x()), pixel(origen.y())),
+      QPoint(pixel(origen.x() + width() * escala) - 1, pixel(origen.y() + height() * escala) - 1));
+  const int grosor = std::max(1, static_cast<int>(std::lround(escala)));
   const QColor color = palette().color(foregroundRole());
-  const double ancho = width();
-  const double alto = height();
-  pintor.fillRect(QRectF(0, 0, ancho, 1), color);
-  pintor.fillRect(QRectF(0, alto - 1, ancho, 1), color);
-  pintor.fillRect(QRectF(0, 0, 1, alto), color);
-  pintor.fillRect(QRectF(ancho - 1, 0, 1, alto), color);
+  const QTransform aLocal = aDispositivo.inverted();
+  for (const QRect& lado :
+       {QRect(cubierto.left(), cubierto.top(), cubierto.width(), grosor),
+        QRect(cubierto.left(), cubierto.bottom() - grosor + 1, cubierto.width(), grosor),
+        QRect(cubierto.left(), cubierto.top(), grosor, cubierto.height()),
+        QRect(cubierto.right() - grosor + 1, cubierto.top(), grosor, cubierto.height())}) {
+    pintor.fillRect(aLocal.mapRect(QRectF(lado)), color);
+  }
 }
 
 void EtiquetaDeResultado::Ajustar() {
