@@ -122,4 +122,47 @@ INSTANTIATE_TEST_SUITE_P(Fuentes, PantallaChica,
                                            Caso{"creditos_de_24_puntos", Creditos, 24}),
                          NombreDeFila{});
 
+// On a screen that holds them, the windows grow until every text is whole, also in a narrow font
+// whose captions are short but tall.
+struct Letra {
+  const char* Nombre;
+  const char* Familia;
+  double Puntos;
+  bool Principal;
+
+  friend void PrintTo(const Letra& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
+};
+
+class TextosEnteros : public ::testing::TestWithParam<Letra> {
+ protected:
+  TextosEnteros() {
+    QFont fuente(GetParam().Familia);
+    fuente.setPointSizeF(GetParam().Puntos);
+    QApplication::setFont(fuente);
+  }
+  ~TextosEnteros() override { QApplication::setFont(anterior_); }
+
+ private:
+  QFont anterior_ = QApplication::font();
+};
+
+TEST_P(TextosEnteros, EnLaFuenteDelEscritorio) {
+  const std::unique_ptr<VentanaFija> ventana = GetParam().Principal ? Principal() : Creditos();
+  ventana->show();
+  ASSERT_EQ(ventana->font(), QApplication::font()) << "la pantalla no la contiene";
+  ComprobarTextosEnteros(*ventana);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fuentes, TextosEnteros,
+    ::testing::Values(Letra{"principal_estrecha_de_9", "Nimbus Sans Narrow", 9, true},
+                      Letra{"principal_estrecha_de_12", "Nimbus Sans Narrow", 12, true},
+                      Letra{"principal_de_14", "DejaVu Sans", 14, true},
+                      Letra{"creditos_estrecha_de_9", "Nimbus Sans Narrow", 9, false},
+                      Letra{"creditos_estrecha_de_12", "Nimbus Sans Narrow", 12, false},
+                      Letra{"creditos_de_14", "DejaVu Sans", 14, false}),
+    NombreDeFila{});
+
 }  // namespace
