@@ -70,9 +70,13 @@ void VentanaFija::Colocar(QWidget& ControlAux, int IzquierdaAux, int ArribaAux, 
 }
 
 void VentanaFija::Colocar(Linea& LineaAux, QPoint DesdeAux, QPoint HastaAux) {
-  Lineas_.push_back({&LineaAux, QRect(DesdeAux, HastaAux)});
-  LineaAux.Unir(PuntoDeTwips(DesdeAux.x(), DesdeAux.y(), PuntosX_, PuntosY_),
-                PuntoDeTwips(HastaAux.x(), HastaAux.y(), PuntosX_, PuntosY_));
+  Lineas_.push_back({&LineaAux, DesdeAux, HastaAux});
+  Ubicar(Lineas_.back());
+}
+
+void VentanaFija::Ubicar(const LineaColocada& LineaAux) const {
+  LineaAux.Trazo->Unir(PuntoDeTwips(LineaAux.Desde.x(), LineaAux.Desde.y(), PuntosX_, PuntosY_),
+                       PuntoDeTwips(LineaAux.Hasta.x(), LineaAux.Hasta.y(), PuntosX_, PuntosY_));
 }
 
 void VentanaFija::Ubicar(const Colocado& ColocadoAux) const {
@@ -96,22 +100,8 @@ void VentanaFija::Disponer() {
     if (Reducida_) setFont(BaseHeredada_ ? QFont() : Base_);
     Reducida_ = false;
   } else {
-    // The largest font whose texts fit at the scale that fits the screen, from a step or two
-    // above the proportional one: text widths do not scale exactly with the size.
     escala = cabe;
-    QFont fuente = base;
-    const bool enPuntos = base.pointSizeF() > 0;
-    const double paso = enPuntos ? 0.25 : 1.0;
-    const double original = enPuntos ? base.pointSizeF() : base.pixelSize();
-    double tamano = std::min(original, std::ceil(original * cabe / necesaria / paso + 2) * paso);
-    for (; tamano > paso; tamano -= paso) {
-      if (enPuntos) {
-        fuente.setPointSizeF(tamano);
-      } else {
-        fuente.setPixelSize(static_cast<int>(tamano));
-      }
-      if (EscalaNecesaria(fuente) <= cabe) break;
-    }
+    QFont fuente = FuenteQueCabe(base, necesaria, cabe);
     if (!Reducida_) {
       Base_ = base;
       BaseHeredada_ = !testAttribute(Qt::WA_SetFont);
@@ -128,15 +118,31 @@ void VentanaFija::Disponer() {
   PuntosY_ = logicalDpiY() * escala;
   setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX_), TwipsAPixeles(AltoTwips_, PuntosY_));
   for (const Colocado& colocado : Colocados_) Ubicar(colocado);
-  for (const Colocado& linea : Lineas_) {
-    static_cast<Linea*>(linea.Control)
-        ->Unir(PuntoDeTwips(linea.Twips.left(), linea.Twips.top(), PuntosX_, PuntosY_),
-               PuntoDeTwips(linea.Twips.right(), linea.Twips.bottom(), PuntosX_, PuntosY_));
-  }
+  for (const LineaColocada& linea : Lineas_) Ubicar(linea);
   Colorear();
   Pantalla_ = pantalla;
   Dispuesta_ = true;
   if (isVisible()) Centrar();
+}
+
+// The largest font whose texts fit at the given scale, from a step or two above the proportional
+// one down: text widths do not scale exactly with the size.
+QFont VentanaFija::FuenteQueCabe(const QFont& BaseAux, double NecesariaAux, double CabeAux) const {
+  QFont fuente = BaseAux;
+  const bool enPuntos = BaseAux.pointSizeF() > 0;
+  const double paso = enPuntos ? 0.25 : 1.0;
+  const double original = enPuntos ? BaseAux.pointSizeF() : BaseAux.pixelSize();
+  double tamano =
+      std::min(original, std::ceil(original * CabeAux / NecesariaAux / paso + 2) * paso);
+  for (; tamano > paso; tamano -= paso) {
+    if (enPuntos) {
+      fuente.setPointSizeF(tamano);
+    } else {
+      fuente.setPixelSize(static_cast<int>(tamano));
+    }
+    if (EscalaNecesaria(fuente) <= CabeAux) break;
+  }
+  return fuente;
 }
 
 double VentanaFija::EscalaNecesaria(const QFont& FuenteAux) const {

@@ -63,23 +63,31 @@ class VentanaFija : public QDialog {
  private:
   struct Colocado {
     QWidget* Control;
-    QRect Twips;  // for a line, its two end points as the corners
+    QRect Twips;
+  };
+  struct LineaColocada {
+    Linea* Trazo;
+    QPoint Desde;  // twips
+    QPoint Hasta;
   };
 
   [[nodiscard]] QScreen* PantallaDeDestino() const;
   [[nodiscard]] double EscalaNecesaria(const QFont& FuenteAux) const;
+  [[nodiscard]] QFont FuenteQueCabe(const QFont& BaseAux, double NecesariaAux,
+                                    double CabeAux) const;
   [[nodiscard]] double EscalaQueCabe(const QScreen& PantallaAux) const;
   [[nodiscard]] QMargins MarcoPrevisto() const;
   void ConocerMarco();
   void CambiarFuente(const QFont& FuenteAux);
   void Ubicar(const Colocado& ColocadoAux) const;
+  void Ubicar(const LineaColocada& LineaAux) const;
   void Centrar();
   void AplicarBotones();
 
   int AnchoTwips_;
   int AltoTwips_;
   std::vector<Colocado> Colocados_;
-  std::vector<Colocado> Lineas_;
+  std::vector<LineaColocada> Lineas_;
   double Escala_ = 1.0;
   double PuntosX_;  // pixels per inch of twips, the scale included
   double PuntosY_;
