@@ -74,16 +74,24 @@ void ImagenAjustada(QLabel& CuadroAux, const QPixmap& ImagenAux) {
   CuadroAux.adjustSize();
 }
 
-Linea::Linea(QWidget& PadreAux, QPoint DesdeAux, QPoint HastaAux, const QColor& ColorAux,
-             int AnchoAux)
+Linea::Linea(QWidget& PadreAux, const QColor& ColorAux, int AnchoAux)
     : QWidget(&PadreAux), Color_(ColorAux), Ancho_(AnchoAux) {
-  // The widget covers the line's bounding box, widened by the line's width downwards and to the
-  // right; the points are kept relative to it.
-  const QRect caja = QRect(DesdeAux, HastaAux).normalized().adjusted(0, 0, AnchoAux, AnchoAux);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The widget covers the line's bounding box, widened by the line's width downwards and to the
+// right; the points are kept relative to it.
+void Linea::Unir(QPoint DesdeAux, QPoint HastaAux) {
+  const QRect caja = QRect(DesdeAux, HastaAux).normalized().adjusted(0, 0, Ancho_, Ancho_);
   setGeometry(caja);
   Desde_ = DesdeAux - caja.topLeft();
   Hasta_ = HastaAux - caja.topLeft();
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+  update();
+}
+
+void Linea::FijarColor(const QColor& ColorAux) {
+  Color_ = ColorAux;
+  update();
 }
 
 void Linea::paintEvent(QPaintEvent*) {

@@ -22,7 +22,7 @@ void ColorDeTexto(QWidget& ControlAux, const QColor& ColorAux);
 
 // A fixed colour where it keeps at least MinimoAux:1 against the palette's window colour;
 // otherwise the palette's text colour, or black or white, whichever contrasts more, should that
-// not do either.  A light palette keeps the layouts' colours; a dark one cannot hide them.
+// not do either.  A light palette keeps the windows' own colours; a dark one cannot hide them.
 [[nodiscard]] QColor ColorLegible(const QColor& ColorAux, const QPalette& PaletaAux,
                                   double MinimoAux);
 
@@ -42,7 +42,10 @@ void ImagenAjustada(QLabel& CuadroAux, const QPixmap& ImagenAux);
 // rows from its y downwards, Ancho rows in all.
 class Linea : public QWidget {
  public:
-  Linea(QWidget& PadreAux, QPoint DesdeAux, QPoint HastaAux, const QColor& ColorAux, int AnchoAux);
+  Linea(QWidget& PadreAux, const QColor& ColorAux, int AnchoAux);
+
+  void Unir(QPoint DesdeAux, QPoint HastaAux);
+  void FijarColor(const QColor& ColorAux);
 
  protected:
   void paintEvent(QPaintEvent* EventoAux) override;

@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/DeIzquierdaADerecha.h"
 
@@ -18,6 +21,7 @@ EtiquetaDeResultado::EtiquetaDeResultado(QWidget* PadreAux)
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignCenter);
+  setContentsMargins(1, 1, 1, 1);  // the border's room
   // Selectable by keys too: focused, the label shows a caret, the sign of its focus, and Shift
   // with the arrows selects part of the line for Ctrl+C.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -85,6 +89,33 @@ void EtiquetaDeResultado::changeEvent(QEvent* EventoAux) {
   if (EventoAux->type() == QEvent::FontChange && !Ajustando_) Ajustar();
 }
 
+// Drawn in the device's own pixels: the label covers those between its edges times the scale,
+// each rounded, as Qt clips it; each side fills the outermost of them, as many as the scale
+// rounds one pixel to, and at least one.
+void EtiquetaDeResultado::paintEvent(QPaintEvent* EventoAux) {
+  QLabel::paintEvent(EventoAux);
+  QPainter pintor(this);
+  const QTransform aDispositivo = pintor.deviceTransform();
+  const double escala = devicePixelRatioF();
+  const QPointF origen = aDispositivo.map(QPointF(0, 0));
+  const auto pixel = [](double DispositivoAux) {
+    return static_cast<int>(std::lround(DispositivoAux));
+  };
+  const QRect cubierto(
+      QPoint(pixel(origen.x()), pixel(origen.y())),
+      QPoint(pixel(origen.x() + width() * escala) - 1, pixel(origen.y() + height() * escala) - 1));
+  const int grosor = std::max(1, static_cast<int>(std::lround(escala)));
+  const QColor color = palette().color(foregroundRole());
+  const QTransform aLocal = aDispositivo.inverted();
+  for (const QRect& lado :
+       {QRect(cubierto.left(), cubierto.top(), cubierto.width(), grosor),
+        QRect(cubierto.left(), cubierto.bottom() - grosor + 1, cubierto.width(), grosor),
+        QRect(cubierto.left(), cubierto.top(), grosor, cubierto.height()),
+        QRect(cubierto.right() - grosor + 1, cubierto.top(), grosor, cubierto.height())}) {
+    pintor.fillRect(aLocal.mapRect(QRectF(lado)), color);
+  }
+}
+
 void EtiquetaDeResultado::Ajustar() {
   const QFont deLaVentana = parentWidget() != nullptr ? parentWidget()->font() : QFont();
   QFont fuente = deLaVentana;
@@ -101,7 +132,7 @@ void EtiquetaDeResultado::Ajustar() {
 }
 
 bool EtiquetaDeResultado::Cabe(const QFont& FuenteAux) const {
-  const QRect caja = contentsRect();
+  const QRect caja = contentsRect().adjusted(1, 1, -1, -1);  // a pixel clear of the border
   const QFontMetrics medidas(FuenteAux);
   // Most results take one line: that is cheap to tell, and each keystroke asks.
   if (medidas.horizontalAdvance(text()) <= caja.width() && medidas.height() <= caja.height())

@@ -17,7 +17,9 @@ namespace velmaras::ui {
 // or the whole text when nothing is selected, never the marks that only the display needs.  The
 // label takes the focus by Tab alone; then Shift and the arrows select, Ctrl+C copies as "Copiar"
 // does, and the Menu key or Shift+F10 opens the menu.  A screen reader reads it as its caption and
-// the line, or "sin resultado" while the line is empty.
+// the line, or "sin resultado" while the line is empty.  Its fixed single-line border, in the
+// text's colour, is drawn by the label itself: Qt's frame loses its right and bottom lines at
+// fractional scale factors.
 class EtiquetaDeResultado : public QLabel {
  public:
   static constexpr double Minimo = 6.0;
@@ -35,6 +37,7 @@ class EtiquetaDeResultado : public QLabel {
   void keyPressEvent(QKeyEvent* EventoAux) override;
   void resizeEvent(QResizeEvent* EventoAux) override;
   void changeEvent(QEvent* EventoAux) override;
+  void paintEvent(QPaintEvent* EventoAux) override;
 
  private:
   void Copiar() const;

@@ -3,11 +3,7 @@
 
 #include "ui/Twips.h"
 
-#include <QFontMetricsF>
-#include <QString>
-#include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace velmaras::ui {
 
@@ -23,22 +19,6 @@ QRect RectanguloDeTwips(int IzquierdaAux, int ArribaAux, int AnchoAux, int AltoA
                                            PuntosPorPulgadaXAux, PuntosPorPulgadaYAux);
   return {arribaIzquierda,
           QSize(abajoDerecha.x() - arribaIzquierda.x(), abajoDerecha.y() - arribaIzquierda.y())};
-}
-
-double EscalaDeFuente(const QFont& FuenteAux, double PuntosPorPulgadaAux) {
-  // Captions of the main window with their widths, in twips, in the font the layouts were drawn
-  // for.
-  static const std::pair<const char*, int> Muestras[] = {
-      {"Tipo de unidad:", 1110},   {"Unidad dato:", 915}, {"Unidad a convertir:", 1350},
-      {"Dato a convertir:", 1185}, {"Conversión:", 840},
-  };
-  const QFontMetricsF medidas(FuenteAux);
-  double escala = 1.0;
-  for (const auto& [texto, twips] : Muestras) {
-    const double ancho = medidas.horizontalAdvance(QString::fromUtf8(texto));
-    escala = std::max(escala, ancho * 1440.0 / (twips * PuntosPorPulgadaAux));
-  }
-  return escala;
 }
 
 QPoint PuntoDeTwips(int XAux, int YAux, double PuntosPorPulgadaXAux, double PuntosPorPulgadaYAux) {

@@ -6,8 +6,6 @@
 #include <QPoint>
 #include <QRect>
 
-class QFont;
-
 // Layouts are given in twips, 1/1440 inch, and shown at the screen's logical DPI, so that they
 // scale with the fonts (at 96 DPI, 15 twips make a pixel).
 namespace velmaras::ui {
@@ -17,11 +15,6 @@ namespace velmaras::ui {
 // Rounds the edges, not the sizes, so that controls whose edges meet in twips meet in pixels.
 [[nodiscard]] QRect RectanguloDeTwips(int IzquierdaAux, int ArribaAux, int AnchoAux, int AltoAux,
                                       double PuntosPorPulgadaXAux, double PuntosPorPulgadaYAux);
-
-// The layouts were drawn for a narrower font than most desktops' default.  Where the given font
-// is wider, every twip grows by the factor that this returns (never below 1), so that the
-// captions still fit where the layouts place them.
-[[nodiscard]] double EscalaDeFuente(const QFont& FuenteAux, double PuntosPorPulgadaAux);
 
 [[nodiscard]] QPoint PuntoDeTwips(int XAux, int YAux, double PuntosPorPulgadaXAux,
                                   double PuntosPorPulgadaYAux);

@@ -3,34 +3,208 @@
 
 #include "ui/VentanaFija.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ui/BarraDeTareas.h"
+#include "ui/Cabida.h"
+#include "ui/Controles.h"
 #include "ui/Twips.h"
 
 namespace velmaras::ui {
+namespace {
+
+// The program's window that a window about to open belongs with: the active one, or else another
+// of its fixed windows that is showing.
+const QWidget* Vecina(const QWidget& VentanaAux) {
+  const QWidget* activa = QApplication::activeWindow();
+  if (activa != nullptr && activa != &VentanaAux) return activa;
+  for (const QWidget* otra : QApplication::topLevelWidgets()) {
+    if (otra != &VentanaAux && otra->isVisible() && dynamic_cast<const VentanaFija*>(otra)) {
+      return otra;
+    }
+  }
+  return nullptr;
+}
+
+// The screen that holds most of a shown window: its centre's.
+QScreen* PantallaDe(const QWidget& VentanaAux) {
+  QScreen* pantalla = QGuiApplication::screenAt(VentanaAux.frameGeometry().center());
+  return pantalla != nullptr ? pantalla : VentanaAux.screen();
+}
+
+// The window manager's frame around a shown window; none where it has not been shown or has no
+// frame yet.
+QMargins MarcoDe(const QWidget& VentanaAux) {
+  const QRect fuera = VentanaAux.frameGeometry();
+  const QRect dentro = VentanaAux.geometry();
+  return {dentro.left() - fuera.left(), dentro.top() - fuera.top(), fuera.right() - dentro.right(),
+          fuera.bottom() - dentro.bottom()};
+}
+
+}  // namespace
 
 VentanaFija::VentanaFija(int AnchoTwipsAux, int AltoTwipsAux)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      PuntosX_(logicalDpiX() * EscalaDeFuente(font(), logicalDpiX())),
-      PuntosY_(logicalDpiY() * EscalaDeFuente(font(), logicalDpiX())) {
+      AnchoTwips_(AnchoTwipsAux),
+      AltoTwips_(AltoTwipsAux),
+      PuntosX_(logicalDpiX()),
+      PuntosY_(logicalDpiY()) {
   setSizeGripEnabled(false);
-  setFixedSize(TwipsAPixeles(AnchoTwipsAux, PuntosX_), TwipsAPixeles(AltoTwipsAux, PuntosY_));
+  setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX_), TwipsAPixeles(AltoTwips_, PuntosY_));
 }
 
 void VentanaFija::Colocar(QWidget& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux,
-                          int AltoAux) const {
-  ControlAux.setGeometry(
-      RectanguloDeTwips(IzquierdaAux, ArribaAux, AnchoAux, AltoAux, PuntosX_, PuntosY_));
+                          int AltoAux) {
+  Colocados_.push_back({&ControlAux, QRect(IzquierdaAux, ArribaAux, AnchoAux, AltoAux)});
+  Ubicar(Colocados_.back());
 }
 
-QPoint VentanaFija::Punto(int XTwipsAux, int YTwipsAux) const {
-  return PuntoDeTwips(XTwipsAux, YTwipsAux, PuntosX_, PuntosY_);
+void VentanaFija::Colocar(Linea& LineaAux, QPoint DesdeAux, QPoint HastaAux) {
+  Lineas_.push_back({&LineaAux, DesdeAux, HastaAux});
+  Ubicar(Lineas_.back());
+}
+
+void VentanaFija::Ubicar(const LineaColocada& LineaAux) const {
+  LineaAux.Trazo->Unir(PuntoDeTwips(LineaAux.Desde.x(), LineaAux.Desde.y(), PuntosX_, PuntosY_),
+                       PuntoDeTwips(LineaAux.Hasta.x(), LineaAux.Hasta.y(), PuntosX_, PuntosY_));
+}
+
+void VentanaFija::Ubicar(const Colocado& ColocadoAux) const {
+  const QRect& twips = ColocadoAux.Twips;
+  ColocadoAux.Control->setGeometry(
+      RectanguloDeTwips(twips.x(), twips.y(), twips.width(), twips.height(), PuntosX_, PuntosY_));
+  auto* etiqueta = qobject_cast<QLabel*>(ColocadoAux.Control);
+  if (etiqueta != nullptr && !etiqueta->wordWrap()) etiqueta->adjustSize();
+}
+
+void VentanaFija::Disponer() {
+  const QScopedValueRollback<bool> disponiendo(Disponiendo_, true);
+  QScreen* pantalla = PantallaDeDestino();
+  if (pantalla != nullptr && pantalla != screen()) setScreen(pantalla);
+
+  const QFont base = Reducida_ ? Base_ : font();
+  const double necesaria = EscalaNecesaria(base);
+  double escala = std::max(1.0, necesaria);
+  const double cabe = pantalla != nullptr ? EscalaQueCabe(*pantalla) : escala;
+  if (escala <= cabe) {
+    if (Reducida_) setFont(BaseHeredada_ ? QFont() : Base_);
+    Reducida_ = false;
+  } else {
+    escala = cabe;
+    QFont fuente = FuenteQueCabe(base, necesaria, cabe);
+    if (!Reducida_) {
+      Base_ = base;
+      BaseHeredada_ = !testAttribute(Qt::WA_SetFont);
+    }
+    // Every property set, so that a change of the program's font arrives as that, not as a
+    // change of some property of this one.
+    fuente.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(fuente);
+    Reducida_ = true;
+  }
+
+  Escala_ = escala;
+  PuntosX_ = logicalDpiX() * escala;
+  PuntosY_ = logicalDpiY() * escala;
+  setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX_), TwipsAPixeles(AltoTwips_, PuntosY_));
+  for (const Colocado& colocado : Colocados_) Ubicar(colocado);
+  for (const LineaColocada& linea : Lineas_) Ubicar(linea);
+  Colorear();
+  Pantalla_ = pantalla;
+  Dispuesta_ = true;
+  if (isVisible()) Centrar();
+}
+
+// The largest font whose texts fit at the given scale, from a step or two above the proportional
+// one down: text widths do not scale exactly with the size.
+QFont VentanaFija::FuenteQueCabe(const QFont& BaseAux, double NecesariaAux, double CabeAux) const {
+  QFont fuente = BaseAux;
+  const bool enPuntos = BaseAux.pointSizeF() > 0;
+  const double paso = enPuntos ? 0.25 : 1.0;
+  const double original = enPuntos ? BaseAux.pointSizeF() : BaseAux.pixelSize();
+  double tamano =
+      std::min(original, std::ceil(original * CabeAux / NecesariaAux / paso + 2) * paso);
+  for (; tamano > paso; tamano -= paso) {
+    if (enPuntos) {
+      fuente.setPointSizeF(tamano);
+    } else {
+      fuente.setPixelSize(static_cast<int>(tamano));
+    }
+    if (EscalaNecesaria(fuente) <= CabeAux) break;
+  }
+  return fuente;
+}
+
+double VentanaFija::EscalaNecesaria(const QFont& FuenteAux) const {
+  double escala = 0;
+  for (const Colocado& colocado : Colocados_) {
+    const QSizeF caja(colocado.Twips.width() * logicalDpiX() / 1440.0,
+                      colocado.Twips.height() * logicalDpiY() / 1440.0);
+    escala = std::max(escala, EscalaParaSuTexto(*colocado.Control, FuenteAux, caja));
+  }
+  return escala;
+}
+
+// Until the window has shown with its frame, the frame is foreseen: the other window's, or, with
+// none, a title bar's height and a thin border.
+QMargins VentanaFija::MarcoPrevisto() const {
+  if (MarcoReal_) return *MarcoReal_;
+  const QWidget* vecina = Vecina(*this);
+  if (vecina != nullptr && !MarcoDe(*vecina).isNull()) return MarcoDe(*vecina);
+  const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return {4, titulo + 4, 4, 4};
+}
+
+// The window manager gives the frame once the window shows, on some systems a moment later: from
+// then on the real one is kept, and the window placed, or laid out, for it.
+void VentanaFija::ConocerMarco() {
+  const QMargins marco = MarcoDe(*this);
+  if (!isVisible() || marco.isNull() || (MarcoReal_ && *MarcoReal_ == marco)) return;
+  MarcoReal_ = marco;
+  const QRect zona = PantallaDe(*this)->availableGeometry() - marco;
+  if (Reducida_ || width() > zona.width() || height() > zona.height()) {
+    Disponer();
+  } else {
+    Centrar();
+  }
+}
+
+void VentanaFija::moveEvent(QMoveEvent* EventoAux) {
+  QDialog::moveEvent(EventoAux);
+  ConocerMarco();
+}
+
+// The window manager's frame is reserved around the window.
+double VentanaFija::EscalaQueCabe(const QScreen& PantallaAux) const {
+  const QRect zona = PantallaAux.availableGeometry() - MarcoPrevisto();
+  const double dpiX = logicalDpiX();
+  const double dpiY = logicalDpiY();
+  double escala = std::min(zona.width() * 1440.0 / (AnchoTwips_ * dpiX),
+                           zona.height() * 1440.0 / (AltoTwips_ * dpiY));
+  // The size's rounding may take a pixel more than the exact scale does.
+  while (escala > 0 && (TwipsAPixeles(AnchoTwips_, dpiX * escala) > zona.width() ||
+                        TwipsAPixeles(AltoTwips_, dpiY * escala) > zona.height())) {
+    escala -= 1e-4;
+  }
+  return escala;
+}
+
+// A window that shows stays on its screen; one about to open goes to the screen of the window it
+// belongs with, or else to its own.
+QScreen* VentanaFija::PantallaDeDestino() const {
+  if (isVisible()) return PantallaDe(*this);
+  const QWidget* vecina = Vecina(*this);
+  return vecina != nullptr ? PantallaDe(*vecina) : screen();
 }
 
 void VentanaFija::FijarBotones(QPushButton* PorDefectoAux, QPushButton* CancelarAux) {
@@ -42,10 +216,50 @@ void VentanaFija::setVisible(bool VisibleAux) {
   if (VisibleAux && !isVisible()) {
     if (!std::exchange(Cargada_, true)) Cargar();
     AplicarBotones();
+    if (PantallaDeDestino() != Pantalla_) Disponer();
     Centrar();
     OmitirBarraDeTareas(*this);
   }
   QDialog::setVisible(VisibleAux);
+  if (VisibleAux) ConocerMarco();
+}
+
+// The program's new font is the one to lay out from, and the window's own shrunk copy of the old
+// one gives way to it.  Qt's handling would raise a FontChange too: one layout does for both.
+bool VentanaFija::event(QEvent* EventoAux) {
+  if (EventoAux->type() != QEvent::ApplicationFontChange || !Dispuesta_) {
+    return QDialog::event(EventoAux);
+  }
+  bool atendido = false;
+  {
+    const QScopedValueRollback<bool> disponiendo(Disponiendo_, true);
+    if (Reducida_ && BaseHeredada_) {
+      setFont(QFont());
+      Reducida_ = false;
+    }
+    atendido = QDialog::event(EventoAux);
+  }
+  Disponer();
+  return atendido;
+}
+
+// A font set on the window replaces its shrunk one; a new style or palette changes the sizes of
+// the controls' frames and what colours read.
+void VentanaFija::changeEvent(QEvent* EventoAux) {
+  QDialog::changeEvent(EventoAux);
+  if (!Dispuesta_ || Disponiendo_) return;
+  switch (EventoAux->type()) {
+    case QEvent::FontChange:
+      Reducida_ = false;
+      Disponer();
+      break;
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+      Disponer();
+      break;
+    default:
+      break;
+  }
 }
 
 void VentanaFija::keyPressEvent(QKeyEvent* EventoAux) {
@@ -73,21 +287,19 @@ void VentanaFija::AplicarBotones() {
   }
 }
 
-// The client area is centred: before the first showing the window manager's frame is unknown.
-// On a screen smaller than the window the corner stays inside the available area, and the
-// position is the frame's (move), so that the title bar stays within reach.  Without any screen
-// nothing is placed (Qt then refuses to create the window; the program's start ends before that,
-// in ExigirPantalla).
+// The window and its frame are centred in the available area; the frame is the one foreseen
+// when the window was laid out.  Should the window still be larger, its frame's corner stays
+// inside the area, so that the title bar stays within reach.  Without any screen nothing is
+// placed (Qt then refuses to create the window; the program's start ends before that, in
+// ExigirPantalla).
 void VentanaFija::Centrar() {
-  const QScreen* pantalla = screen();
+  const QScreen* pantalla = PantallaDeDestino();
   if (pantalla == nullptr) return;
-  const QRect zona = pantalla->availableGeometry();
-  const QPoint centrada = zona.center() - QPoint(width() / 2, height() / 2);
-  if (centrada.x() >= zona.left() && centrada.y() >= zona.top()) {
-    setGeometry(QRect(centrada, size()));
-  } else {
-    move(std::max(centrada.x(), zona.left()), std::max(centrada.y(), zona.top()));
-  }
+  const QRect zona = pantalla->availableGeometry() - MarcoPrevisto();
+  const QPoint centrada(zona.left() + (zona.width() - width()) / 2,
+                        zona.top() + (zona.height() - height()) / 2);
+  setGeometry(QRect(QPoint(std::max(centrada.x(), zona.left()), std::max(centrada.y(), zona.top())),
+                    size()));
 }
 
 }  // namespace velmaras::ui

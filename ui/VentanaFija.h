@@ -4,27 +4,40 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <optional>
+#include <vector>
 
 class QPushButton;
 class QKeyEvent;
+class QMoveEvent;
+class QScreen;
 
 // A window with a fixed dialog frame (title and close box only) whose controls are laid out in
-// twips, shown at the screen's DPI and grown with the default font where it is wider than the
-// layout's.  It raises its load event, Cargar, once, after the controls exist and before the first
-// showing; it is centred on the screen each time it is shown (its top-left corner kept on a
-// screen smaller than itself), and kept out of the task bar.
+// twips, shown at the screen's DPI and grown with the font until every control's text fits its
+// place; where the window would then not fit its screen, it takes the largest scale that fits,
+// and its font shrinks to match.  It lays itself out afresh, colours included, whenever its
+// font, the program's font, the style or the palette changes.  It raises its load event, Cargar,
+// once, after the controls exist and before the first showing; it is centred each time it is
+// shown, on the screen of the program's active window, and kept out of the task bar.
 // exec() shows it modally.
 namespace velmaras::ui {
+
+class Linea;
 
 class VentanaFija : public QDialog {
  public:
   // The client area's size, in twips.
   VentanaFija(int AnchoTwipsAux, int AltoTwipsAux);
 
-  // Places a control of this window by its left, top, width and height in twips.
-  void Colocar(QWidget& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux,
-               int AltoAux) const;
-  [[nodiscard]] QPoint Punto(int XTwipsAux, int YTwipsAux) const;
+  // Places a control of this window by its left, top, width and height in twips.  A label that
+  // does not wrap its text sizes itself to its text or picture, from that place's corner.
+  void Colocar(QWidget& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux, int AltoAux);
+  // Places a line between two points given in twips.
+  void Colocar(Linea& LineaAux, QPoint DesdeAux, QPoint HastaAux);
+
+  // The factor by which the layout's twips grow on the screen's DPI (below 1 where it shrank).
+  [[nodiscard]] double Escala() const { return Escala_; }
 
   // The button that Enter clicks and the one that Esc clicks; either may be none, or both the
   // same.  Without a cancel button Esc does nothing: it never closes the window by itself.  Enter
@@ -36,15 +49,56 @@ class VentanaFija : public QDialog {
  protected:
   // The load event.
   virtual void Cargar() {}
+  // Sets the window's own colours for its palette; called by Disponer.
+  virtual void Colorear() {}
 
+  // Lays the window out for its font, style and screen and sets its colours.  The windows call
+  // it once their controls exist; it runs again at every change of those.
+  void Disponer();
+
+  bool event(QEvent* EventoAux) override;
+  void changeEvent(QEvent* EventoAux) override;
   void keyPressEvent(QKeyEvent* EventoAux) override;
+  void moveEvent(QMoveEvent* EventoAux) override;
 
  private:
+  struct Colocado {
+    QWidget* Control;
+    QRect Twips;
+  };
+  struct LineaColocada {
+    Linea* Trazo;
+    QPoint Desde;  // twips
+    QPoint Hasta;
+  };
+
+  [[nodiscard]] QScreen* PantallaDeDestino() const;
+  [[nodiscard]] double EscalaNecesaria(const QFont& FuenteAux) const;
+  [[nodiscard]] QFont FuenteQueCabe(const QFont& BaseAux, double NecesariaAux,
+                                    double CabeAux) const;
+  [[nodiscard]] double EscalaQueCabe(const QScreen& PantallaAux) const;
+  [[nodiscard]] QMargins MarcoPrevisto() const;
+  void ConocerMarco();
+  void CambiarFuente(const QFont& FuenteAux);
+  void Ubicar(const Colocado& ColocadoAux) const;
+  void Ubicar(const LineaColocada& LineaAux) const;
   void Centrar();
   void AplicarBotones();
 
-  double PuntosX_;  // pixels per inch of twips, the font's growth included
+  int AnchoTwips_;
+  int AltoTwips_;
+  std::vector<Colocado> Colocados_;
+  std::vector<LineaColocada> Lineas_;
+  double Escala_ = 1.0;
+  double PuntosX_;  // pixels per inch of twips, the scale included
   double PuntosY_;
+  QFont Base_;                         // the font the window had before it shrank its own
+  bool BaseHeredada_ = true;           // that font was the program's, not one set on the window
+  bool Reducida_ = false;              // the window's font is its own, shrunk to fit the screen
+  std::optional<QMargins> MarcoReal_;  // the window manager's frame, once known
+  QScreen* Pantalla_ = nullptr;        // the screen it was laid out for
+  bool Dispuesta_ = false;
+  bool Disponiendo_ = false;
   QPushButton* PorDefecto_ = nullptr;
   QPushButton* Cancelar_ = nullptr;
   bool Cargada_ = false;

@@ -29,12 +29,7 @@ QString Hablado(const char* TextoAux) {
 // Texts keep AA contrast (4.5:1) against the theme's background; lines, the 3:1 of a shape.
 constexpr double ContrasteDeTexto = 4.5;
 constexpr double ContrasteDeLinea = 3.0;
-
-// Black where it reads on the theme's background, the theme's text colour where it would not.
-void EtiquetaNegra(QLabel& EtiquetaAux, const QString& TextoAux) {
-  EtiquetaAux.setText(TextoAux);
-  ColorDeTexto(EtiquetaAux, ColorLegible(Qt::black, EtiquetaAux.palette(), ContrasteDeTexto));
-}
+const QColor Gris(128, 128, 128);
 
 struct Iconos {
   QPixmap Imagen;
@@ -87,12 +82,10 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   cmdOK.setAccessibleDescription(QString::fromUtf8("Cierra la ventana de créditos"));
   connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-  // An etched separator: a grey line of one pixel over a white one of two.  Where a dark theme
-  // would hide the grey, the theme's text colour takes its place.
-  Line1[1] =
-      std::make_unique<Linea>(*this, Punto(90, 2445), Punto(5654, 2445),
-                              ColorLegible(QColor(128, 128, 128), palette(), ContrasteDeLinea), 1);
+  // An etched separator: a grey line of one pixel over a white one of two.
+  Line1[1] = std::make_unique<Linea>(*this, Gris, 1);
   Line1[1]->setObjectName("Line1(1)");
+  Colocar(*Line1[1], {90, 2445}, {5654, 2445});
 
   const std::array<std::pair<QLabel*, const char*>, 4> etiquetas{{
       {&lblDescription, "lblDescription"},
@@ -106,25 +99,35 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
     TextoEnLineas(*etiqueta);
   }
   Colocar(lblDescription, 1080, 1125, 3885, 1170);
-  EtiquetaNegra(lblDescription, QString::fromUtf8(TextoDeCreditos));
+  lblDescription.setText(QString::fromUtf8(TextoDeCreditos));
   lblDescription.setAccessibleName(Hablado(TextoDeCreditos));
   Colocar(lblTitle, 1050, 240, 3885, 480);
-  EtiquetaNegra(lblTitle, "Velmaras metricas");
+  lblTitle.setText("Velmaras metricas");
   lblTitle.setAccessibleName(Hablado("Velmaras metricas"));
 
-  Line1[0] = std::make_unique<Linea>(*this, Punto(105, 2460), Punto(5654, 2460), Qt::white, 2);
+  Line1[0] = std::make_unique<Linea>(*this, Qt::white, 2);
   Line1[0]->setObjectName("Line1(0)");
+  Colocar(*Line1[0], {105, 2460}, {5654, 2460});
 
   Colocar(lblVersion, 1050, 780, 3885, 225);
   lblVersion.setText(QString::fromUtf8("Versión " VELMARAS_VERSION " (2003-2004)"));
-  const QPalette delTema = lblVersion.palette();
-  ColorDeTexto(lblVersion,
-               ColorLegible(delTema.color(QPalette::WindowText), delTema, ContrasteDeTexto));
   Colocar(lblDisclaimer, 240, 2625, 3870, 825);
-  EtiquetaNegra(lblDisclaimer, QString::fromUtf8(Aviso));
+  lblDisclaimer.setText(QString::fromUtf8(Aviso));
 
   FijarBotones(&cmdOK, &cmdOK);
   cmdOK.setFocus();
+  Disponer();
+}
+
+// Black texts and the grey line where they read on the theme's background, the theme's text
+// colour where they would not; the version in the theme's text colour, where that reads.
+void frmAbout::Colorear() {
+  const QPalette& tema = palette();
+  for (QLabel* etiqueta : {&lblDescription, &lblTitle, &lblDisclaimer}) {
+    ColorDeTexto(*etiqueta, ColorLegible(Qt::black, tema, ContrasteDeTexto));
+  }
+  ColorDeTexto(lblVersion, ColorLegible(tema.color(QPalette::WindowText), tema, ContrasteDeTexto));
+  Line1[1]->FijarColor(ColorLegible(Gris, tema, ContrasteDeLinea));
 }
 
 frmAbout::~frmAbout() = default;

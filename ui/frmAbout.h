@@ -28,6 +28,9 @@ class frmAbout : public VentanaFija {
   frmAbout();
   ~frmAbout() override;
 
+ protected:
+  void Colorear() override;
+
  private:
   void cmdOK_Click();
 

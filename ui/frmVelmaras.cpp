@@ -74,10 +74,6 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   Label1.setParent(this);
   Label1.setObjectName("Label1");
   Colocar(Label1, 360, 3120, 3495, 495);
-  ColorDeFondo(Label1, Qt::white);
-  // Black on its white, whatever the theme: a dark theme's light text would vanish there.
-  ColorDeTexto(Label1, Qt::black);
-  BordeSimple(Label1);
   Label1.setAccessibleDescription(
       QString::fromUtf8("Resultado de la conversión; Control+C lo copia"));
 
@@ -135,6 +131,13 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
 
   FijarBotones(nullptr, nullptr);  // no default and no cancel button: Enter and Esc do nothing
   cboTipos.setFocus();
+  Disponer();
+}
+
+// Black on its white, whatever the theme: a dark theme's light text would vanish there.
+void frmVelmaras::Colorear() {
+  ColorDeFondo(Label1, Qt::white);
+  ColorDeTexto(Label1, Qt::black);
 }
 
 frmVelmaras::~frmVelmaras() = default;

@@ -35,6 +35,7 @@ class frmVelmaras : public VentanaFija {
 
  protected:
   void Cargar() override;
+  void Colorear() override;
 
  private:
   clsVelmaras& Conversor();

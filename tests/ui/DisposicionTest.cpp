@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "ui/EtiquetaDeResultado.h"
-#include "ui/Twips.h"
 #include "ui/frmAbout.h"
 #include "ui/frmVelmaras.h"
 
@@ -153,10 +152,8 @@ void ComprobarEtiqueta(const QLabel& EtiquetaAux, const Fila& FilaAux) {
     case Borde::Ninguno:
       EXPECT_EQ(EtiquetaAux.frameShape(), QFrame::NoFrame);
       break;
-    case Borde::Simple:
-      EXPECT_EQ(EtiquetaAux.frameShape(), QFrame::Box);
-      EXPECT_EQ(EtiquetaAux.frameShadow(), QFrame::Plain);
-      EXPECT_EQ(EtiquetaAux.lineWidth(), 1);
+    case Borde::Simple:  // drawn by the label in its pixel of room on each side
+      EXPECT_EQ(EtiquetaAux.contentsRect(), EtiquetaAux.rect().adjusted(1, 1, -1, -1));
       break;
     case Borde::Hundido:
       EXPECT_EQ(EtiquetaAux.frameShape(), QFrame::Panel);
@@ -177,10 +174,9 @@ void ComprobarEtiqueta(const QLabel& EtiquetaAux, const Fila& FilaAux) {
 
 // Each row found in the window as it reads, and the controls that take the focus met in the focus
 // chain in the order of their tab places.
-void ComprobarVentana(QWidget& VentanaAux, QSize ClientePixelesAux,
+void ComprobarVentana(velmaras::ui::VentanaFija& VentanaAux, QSize ClientePixelesAux,
                       const std::vector<Fila>& FilasAux) {
-  ASSERT_EQ(velmaras::ui::EscalaDeFuente(VentanaAux.font(), VentanaAux.logicalDpiX()), 1.0)
-      << "la fuente de la prueba hace crecer la disposición";
+  ASSERT_EQ(VentanaAux.Escala(), 1.0) << "la fuente de la prueba hace crecer la disposición";
   ASSERT_EQ(VentanaAux.logicalDpiX(), 96);
   EXPECT_EQ(VentanaAux.size(), ClientePixelesAux);
   std::vector<std::pair<int, QWidget*>> conFoco;
@@ -253,7 +249,7 @@ struct LineaEsperada {
 
 TEST_F(FuenteEstrecha, SeparadorDeCreditos) {
   velmaras::ui::frmAbout acerca;
-  ASSERT_EQ(velmaras::ui::EscalaDeFuente(acerca.font(), acerca.logicalDpiX()), 1.0);
+  ASSERT_EQ(acerca.Escala(), 1.0);
   const QImage imagen = acerca.grab().toImage();
   const LineaEsperada lineas[] = {{"Line1(1)", {6, 163}, 377, 1, QColor(128, 128, 128)},
                                   {"Line1(0)", {7, 164}, 377, 2, Blanco}};

@@ -147,7 +147,7 @@ TEST(Etiqueta, LetraMenorSoloCuandoNoCabe) {
   EtiquetaDeResultado etiqueta(&ventana);
   etiqueta.setGeometry(24, 24, 233, 33);
   ventana.show();
-  const QString largo = QString("-1.23456789012346E-100 Fanegadas -> ").repeated(3);
+  const QString largo = QString("-1.23456789012346E-100 Fanegadas -> ").repeated(2);
   etiqueta.Escribir(largo);
   EXPECT_LT(etiqueta.font().pointSizeF(), ventana.font().pointSizeF());
   EXPECT_GE(etiqueta.font().pointSizeF(), EtiquetaDeResultado::Minimo);

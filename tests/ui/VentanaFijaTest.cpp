@@ -41,6 +41,7 @@ class Ventana : public VentanaFija {
       ++clics;
       close();
     });
+    Disponer();
   }
   QPushButton boton;
   int cargas = 0;
@@ -57,7 +58,7 @@ class Ventana : public VentanaFija {
 TEST(VentanaFija, MarcoFijoCentradaYCargadaUnaVez) {
   Ventana ventana;
   EXPECT_EQ(ventana.cargas, 0);
-  const double escala = velmaras::ui::EscalaDeFuente(ventana.font(), ventana.logicalDpiX());
+  const double escala = ventana.Escala();
   EXPECT_GE(escala, 1.0);
   EXPECT_EQ(ventana.size(), QSize(TwipsAPixeles(3000, ventana.logicalDpiX() * escala),
                                   TwipsAPixeles(1500, ventana.logicalDpiY() * escala)));
