@@ -155,12 +155,19 @@ double VentanaFija::EscalaNecesaria(const QFont& FuenteAux) const {
   return escala;
 }
 
-// Until the window has shown with its frame, the frame is foreseen: the other window's, or, with
-// none, a title bar's height and a thin border.
-QMargins VentanaFija::MarcoPrevisto() const {
+// The window manager's frame as far as it is known: the window's own once it has shown with one,
+// or else the other window's; none without either.
+QMargins VentanaFija::MarcoConocido() const {
   if (MarcoReal_) return *MarcoReal_;
   const QWidget* vecina = Vecina(*this);
-  if (vecina != nullptr && !MarcoDe(*vecina).isNull()) return MarcoDe(*vecina);
+  return vecina != nullptr ? MarcoDe(*vecina) : QMargins();
+}
+
+// Until a frame is known, room is kept for a title bar's height and a thin border, so that the
+// window chosen fits with the frame it is likely to get.
+QMargins VentanaFija::MarcoPrevisto() const {
+  const QMargins conocido = MarcoConocido();
+  if (!conocido.isNull()) return conocido;
   const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
   return {4, titulo + 4, 4, 4};
 }
@@ -287,15 +294,16 @@ void VentanaFija::AplicarBotones() {
   }
 }
 
-// The window and its frame are centred in the available area; the frame is the one foreseen
-// when the window was laid out.  Should the window still be larger, its frame's corner stays
+// The window and its frame are centred in the available area, with the frame as far as it is
+// known: without a window manager there is none, and a frame that comes later centres the window
+// again (ConocerMarco).  Should the window still be larger, its frame's corner stays
 // inside the area, so that the title bar stays within reach.  Without any screen nothing is
 // placed (Qt then refuses to create the window; the program's start ends before that, in
 // ExigirPantalla).
 void VentanaFija::Centrar() {
   const QScreen* pantalla = PantallaDeDestino();
   if (pantalla == nullptr) return;
-  const QRect zona = pantalla->availableGeometry() - MarcoPrevisto();
+  const QRect zona = pantalla->availableGeometry() - MarcoConocido();
   const QPoint centrada(zona.left() + (zona.width() - width()) / 2,
                         zona.top() + (zona.height() - height()) / 2);
   setGeometry(QRect(QPoint(std::max(centrada.x(), zona.left()), std::max(centrada.y(), zona.top())),

@@ -77,6 +77,7 @@ class VentanaFija : public QDialog {
   [[nodiscard]] QFont FuenteQueCabe(const QFont& BaseAux, double NecesariaAux,
                                     double CabeAux) const;
   [[nodiscard]] double EscalaQueCabe(const QScreen& PantallaAux) const;
+  [[nodiscard]] QMargins MarcoConocido() const;
   [[nodiscard]] QMargins MarcoPrevisto() const;
   void ConocerMarco();
   void CambiarFuente(const QFont& FuenteAux);
