@@ -40,6 +40,10 @@ struct Falla {
   std::function<void()> Operacion;
   TipoError Tipo;
   const char* Mensaje;
+
+  friend void PrintTo(const Falla& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
 };
 
 class MensajeDelNucleo : public ::testing::TestWithParam<Falla> {};

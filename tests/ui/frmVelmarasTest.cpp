@@ -328,7 +328,8 @@ TEST(VentanaDeCreditos, CadaMuestraUsaLaMismaImagen) {
 }
 
 // The credit text gives the catalogue's own figures: its count of units and of types, and the
-// name of every type (as the text writes them, in lower case and with their accents).
+// name of every type, compared without case or accents (the catalogue writes "Area", the text
+// "área").
 TEST(VentanaDeCreditos, DescribeElCatalogo) {
   namespace catalogo = velmaras::catalogo;
   const auto plano = [](const QString& TextoAux) {
