@@ -17,6 +17,7 @@
 
 #include "NombreDeFila.h"
 #include "Pixeles.h"
+#include "ui/Controles.h"
 #include "ui/frmAbout.h"
 #include "ui/frmVelmaras.h"
 
@@ -172,6 +173,53 @@ TEST(ColoresDelResultado, BlancoYNegroConTemaOscuro) {
     return Paleta(QColor(0x42, 0x42, 0x42), Qt::white, QColor(0x2e, 0x2e, 0x2e), Qt::blue);
   }};
   ExigirResultadoNegroSobreBlanco();
+}
+
+// The contrast ratios that WCAG 2's formula gives for these pairs, worked out by hand: a weight
+// or an offset mistyped in the program's formula moves one of them.
+TEST(ContrasteWcag, ParesConocidos) {
+  const struct {
+    const char* Nombre;
+    QColor Uno;
+    QColor Otro;
+    double Razon;
+  } pares[] = {
+      {"negro_y_blanco", Qt::black, Qt::white, 21.0},
+      {"el_mismo", QColor(0x5e, 0x5e, 0x5e), QColor(0x5e, 0x5e, 0x5e), 1.0},
+      {"gris_minimo_sobre_blanco", QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+      {"rojo_sobre_negro", QColor(255, 0, 0), Qt::black, 5.25},
+      {"verde_sobre_negro", QColor(0, 255, 0), Qt::black, 15.30},
+      {"azul_sobre_negro", QColor(0, 0, 255), Qt::black, 2.44},
+  };
+  for (const auto& par : pares) {
+    EXPECT_NEAR(velmaras::ui::Contraste(par.Uno, par.Otro), par.Razon, 0.01) << par.Nombre;
+    EXPECT_NEAR(velmaras::ui::Contraste(par.Otro, par.Uno), par.Razon, 0.01) << par.Nombre;
+  }
+}
+
+// The credits' own colours under themes that the table above leaves out: where black reads short
+// of 4.5:1 (at 3.2:1 on the mid grey) the theme's text takes its place, and where the theme's
+// text does not read on its own window colour either, black or white, whichever reads.  Checked
+// in the colour chosen and on the pixels.
+TEST(ColoresDeLosCreditos, SeLeenConCualquierTema) {
+  const struct {
+    const char* Nombre;
+    QColor Fondo;
+    QColor Texto;
+    QColor Legible;
+  } temas[] = {
+      {"gris_medio", QColor(0x5e, 0x5e, 0x5e), Qt::white, Qt::white},
+      {"claro_ilegible", QColor(0xe0, 0xe0, 0xe0), QColor(0xd0, 0xd0, 0xd0), Qt::black},
+      {"oscuro_ilegible", QColor(0x30, 0x30, 0x30), QColor(0x40, 0x40, 0x40), Qt::white},
+  };
+  for (const auto& tema : temas) {
+    SCOPED_TRACE(tema.Nombre);
+    const PaletaDelPrograma paleta{
+        [&] { return Paleta(tema.Fondo, tema.Texto, tema.Fondo, Qt::blue); }};
+    EXPECT_EQ(velmaras::ui::ColorLegible(Qt::black, QApplication::palette(), 4.5), tema.Legible);
+    frmAbout acerca;
+    ComprobarContrastes(acerca, {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"});
+  }
 }
 
 }  // namespace

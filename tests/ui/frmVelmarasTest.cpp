@@ -19,8 +19,10 @@
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
 #include "VentanaModal.h"
+#include "catalogue/Catalogo.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/SelectorQt.h"
+#include "ui/TextoQt.h"
 #include "ui/frmAbout.h"
 #include "ui/frmVelmaras.h"
 
@@ -415,6 +417,30 @@ TEST(VentanaDeCreditos, CadaMuestraUsaLaMismaImagen) {
   EXPECT_EQ(imagen(primera), imagen(segunda));
   EXPECT_EQ(primera.windowIcon().cacheKey(), segunda.windowIcon().cacheKey());
   EXPECT_EQ(primera.windowIcon().cacheKey(), principal.windowIcon().cacheKey());
+}
+
+// The credit text gives the catalogue's own figures: its count of units and of types, and the
+// name of every type, compared without case or accents (the catalogue writes "Area", the text
+// "área").
+TEST(VentanaDeCreditos, DescribeElCatalogo) {
+  namespace catalogo = velmaras::catalogo;
+  const auto plano = [](const QString& TextoAux) {
+    QString sinMarcas;
+    for (const QChar letra : TextoAux.normalized(QString::NormalizationForm_D)) {
+      if (letra.category() != QChar::Mark_NonSpacing) sinMarcas += letra;
+    }
+    return sinMarcas.toLower();
+  };
+  frmAbout acerca;
+  const QString texto = plano(acerca.findChild<QLabel*>("lblDescription")->text());
+  EXPECT_TRUE(texto.contains(QString("%1 unidades de medida de %2 tipos")
+                                 .arg(catalogo::Unidades.size())
+                                 .arg(catalogo::Tipos.size())))
+      << texto.toStdString();
+  for (const catalogo::Tipo& tipo : catalogo::Tipos) {
+    EXPECT_TRUE(texto.contains(plano(velmaras::ui::AQString(tipo.Nombre))))
+        << velmaras::ui::AQString(tipo.Nombre).toStdString();
+  }
 }
 
 }  // namespace
