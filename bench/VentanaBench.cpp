@@ -75,7 +75,6 @@ class VentanaMinima : public QDialog {
     Copiar(Etiqueta, Hallar<QLabel>(ModeloAux, "Label1"));
     velmaras::ui::ColorDeFondo(Etiqueta, Qt::white);
     velmaras::ui::ColorDeTexto(Etiqueta, Qt::black);
-    velmaras::ui::BordeSimple(Etiqueta);
     Caja.setText(Valores[0]);
     Etiqueta.Escribir(Mostrados[0]);
     // The main window's focus is on its type list, never in the value box.

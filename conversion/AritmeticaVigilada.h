@@ -78,10 +78,10 @@ class Rastreado {
 };
 
 // The formula's result for the operands, or the ErrorVelmaras of the condition its evaluation
-// raised.  The formula is generic: it runs
-// on doubles and again, only when the result is not finite, on Rastreado operands.  That is
-// enough for formulas in which, as in every formula of this program, an infinity or a NaN
-// survives each later operation: a condition then always leaves the result infinite or NaN.
+// raised.  The formula is generic: it runs on doubles and again, only when the result is not
+// finite, on Rastreado operands.  That is enough for formulas in which, as in every formula of
+// this program, an infinity or a NaN survives each later operation: a condition then always
+// leaves the result infinite or NaN.
 template <typename Formula, typename... Operandos>
 double SinBanderas(Formula FormulaAux, Operandos... OperandosAux) {
   const double resultado = FormulaAux(OperandosAux...);

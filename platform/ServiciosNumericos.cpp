@@ -218,9 +218,8 @@ std::u16string_view ConGrupoPropio(std::u16string_view TextoAux, const Recursos&
       TextoAux.find(PropiosAux.GrupoTecleado) == std::u16string_view::npos) {
     return TextoAux;
   }
-  std::u16string Propio(TextoAux);
-  std::replace(Propio.begin(), Propio.end(), PropiosAux.GrupoTecleado, PropiosAux.Grupo);
-  CopiaAux = std::move(Propio);
+  CopiaAux.assign(TextoAux);
+  std::replace(CopiaAux.begin(), CopiaAux.end(), PropiosAux.GrupoTecleado, PropiosAux.Grupo);
   return CopiaAux;
 }
 
@@ -422,6 +421,13 @@ std::u16string RecortarEspacios(std::u16string_view TextoAux) {
 }
 
 std::u16string SinInvisibles(std::u16string_view TextoAux) {
+  // Every default-ignorable code point lies from U+00AD up: a text of lower ones, the usual one at
+  // each keystroke, needs no look-up.
+  if (std::none_of(TextoAux.begin(), TextoAux.end(), [](char16_t CaracterAux) {
+        return CaracterAux == 0 || CaracterAux >= u'\u00AD';
+      })) {
+    return std::u16string(TextoAux);
+  }
   std::u16string Visibles;
   for (std::size_t Indice = 0; Indice < TextoAux.size();) {
     const std::size_t Inicio = Indice;

@@ -61,8 +61,9 @@ double EscalaParaSuTexto(const QWidget& ControlAux, const QFont& FuenteAux, QSiz
   const QRect caja(QPoint(), CajaAux.toSize());
   QStyle& estilo = *ControlAux.style();
   if (const auto* resultado = dynamic_cast<const EtiquetaDeResultado*>(&ControlAux)) {
-    // The label keeps its text a pixel clear of its border.
-    const QMargins borde = resultado->contentsMargins() + QMargins(1, 1, 1, 1);
+    const int holgura = EtiquetaDeResultado::Holgura;
+    const QMargins borde =
+        resultado->contentsMargins() + QMargins(holgura, holgura, holgura, holgura);
     const QSizeF margen(borde.left() + borde.right(), borde.top() + borde.bottom());
     const int dosLineas =
         medidas.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, QStringLiteral("0\n0")).height();

@@ -53,11 +53,6 @@ QColor ColorLegible(const QColor& ColorAux, const QPalette& PaletaAux, double Mi
                                                                     : QColor(Qt::white);
 }
 
-void BordeSimple(QLabel& EtiquetaAux) {
-  EtiquetaAux.setFrameStyle(QFrame::Box | QFrame::Plain);
-  EtiquetaAux.setLineWidth(1);
-}
-
 void TextoEnLineas(QLabel& EtiquetaAux) {
   EtiquetaAux.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   EtiquetaAux.setWordWrap(true);

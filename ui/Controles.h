@@ -26,9 +26,6 @@ void ColorDeTexto(QWidget& ControlAux, const QColor& ColorAux);
 [[nodiscard]] QColor ColorLegible(const QColor& ColorAux, const QPalette& PaletaAux,
                                   double MinimoAux);
 
-// A fixed single-line border.
-void BordeSimple(QLabel& EtiquetaAux);
-
 // Left-aligned text that wraps at word boundaries inside the label's box.
 void TextoEnLineas(QLabel& EtiquetaAux);
 

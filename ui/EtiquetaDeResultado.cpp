@@ -132,7 +132,7 @@ void EtiquetaDeResultado::Ajustar() {
 }
 
 bool EtiquetaDeResultado::Cabe(const QFont& FuenteAux) const {
-  const QRect caja = contentsRect().adjusted(1, 1, -1, -1);  // a pixel clear of the border
+  const QRect caja = contentsRect().adjusted(Holgura, Holgura, -Holgura, -Holgura);
   const QFontMetrics medidas(FuenteAux);
   // Most results take one line: that is cheap to tell, and each keystroke asks.
   if (medidas.horizontalAdvance(text()) <= caja.width() && medidas.height() <= caja.height())

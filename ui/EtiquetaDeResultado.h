@@ -23,6 +23,8 @@ namespace velmaras::ui {
 class EtiquetaDeResultado : public QLabel {
  public:
   static constexpr double Minimo = 6.0;
+  // Pixels kept between the text and the border, on every side.
+  static constexpr int Holgura = 1;
 
   explicit EtiquetaDeResultado(QWidget* PadreAux = nullptr);
 

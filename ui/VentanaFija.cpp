@@ -56,11 +56,9 @@ VentanaFija::VentanaFija(int AnchoTwipsAux, int AltoTwipsAux)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       AnchoTwips_(AnchoTwipsAux),
-      AltoTwips_(AltoTwipsAux),
-      PuntosX_(logicalDpiX()),
-      PuntosY_(logicalDpiY()) {
+      AltoTwips_(AltoTwipsAux) {
   setSizeGripEnabled(false);
-  setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX_), TwipsAPixeles(AltoTwips_, PuntosY_));
+  setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX()), TwipsAPixeles(AltoTwips_, PuntosY()));
 }
 
 void VentanaFija::Colocar(QWidget& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux,
@@ -75,14 +73,14 @@ void VentanaFija::Colocar(Linea& LineaAux, QPoint DesdeAux, QPoint HastaAux) {
 }
 
 void VentanaFija::Ubicar(const LineaColocada& LineaAux) const {
-  LineaAux.Trazo->Unir(PuntoDeTwips(LineaAux.Desde.x(), LineaAux.Desde.y(), PuntosX_, PuntosY_),
-                       PuntoDeTwips(LineaAux.Hasta.x(), LineaAux.Hasta.y(), PuntosX_, PuntosY_));
+  LineaAux.Trazo->Unir(PuntoDeTwips(LineaAux.Desde.x(), LineaAux.Desde.y(), PuntosX(), PuntosY()),
+                       PuntoDeTwips(LineaAux.Hasta.x(), LineaAux.Hasta.y(), PuntosX(), PuntosY()));
 }
 
 void VentanaFija::Ubicar(const Colocado& ColocadoAux) const {
   const QRect& twips = ColocadoAux.Twips;
   ColocadoAux.Control->setGeometry(
-      RectanguloDeTwips(twips.x(), twips.y(), twips.width(), twips.height(), PuntosX_, PuntosY_));
+      RectanguloDeTwips(twips.x(), twips.y(), twips.width(), twips.height(), PuntosX(), PuntosY()));
   auto* etiqueta = qobject_cast<QLabel*>(ColocadoAux.Control);
   if (etiqueta != nullptr && !etiqueta->wordWrap()) etiqueta->adjustSize();
 }
@@ -114,9 +112,7 @@ void VentanaFija::Disponer() {
   }
 
   Escala_ = escala;
-  PuntosX_ = logicalDpiX() * escala;
-  PuntosY_ = logicalDpiY() * escala;
-  setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX_), TwipsAPixeles(AltoTwips_, PuntosY_));
+  setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX()), TwipsAPixeles(AltoTwips_, PuntosY()));
   for (const Colocado& colocado : Colocados_) Ubicar(colocado);
   for (const LineaColocada& linea : Lineas_) Ubicar(linea);
   Colorear();

@@ -72,6 +72,9 @@ class VentanaFija : public QDialog {
     QPoint Hasta;
   };
 
+  // Pixels per inch of twips, the scale included.
+  [[nodiscard]] double PuntosX() const { return logicalDpiX() * Escala_; }
+  [[nodiscard]] double PuntosY() const { return logicalDpiY() * Escala_; }
   [[nodiscard]] QScreen* PantallaDeDestino() const;
   [[nodiscard]] double EscalaNecesaria(const QFont& FuenteAux) const;
   [[nodiscard]] QFont FuenteQueCabe(const QFont& BaseAux, double NecesariaAux,
@@ -91,8 +94,6 @@ class VentanaFija : public QDialog {
   std::vector<Colocado> Colocados_;
   std::vector<LineaColocada> Lineas_;
   double Escala_ = 1.0;
-  double PuntosX_;  // pixels per inch of twips, the scale included
-  double PuntosY_;
   QFont Base_;                         // the font the window had before it shrank its own
   bool BaseHeredada_ = true;           // that font was the program's, not one set on the window
   bool Reducida_ = false;              // the window's font is its own, shrunk to fit the screen
