@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/Programa.h"
+#include "ui/arranque/Programa.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <stdexcept>
 
 #include "conversion/clsVelmaras.h"
-#include "ui/CajaDeValor.h"
-#include "ui/Controles.h"
-#include "ui/EtiquetaDeResultado.h"
-#include "ui/SelectorQt.h"
-#include "ui/TextoQt.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/CajaDeValor.h"
+#include "ui/controles/Colores.h"
+#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/controles/TextoQt.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

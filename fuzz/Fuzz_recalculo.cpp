@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "ResultadoEsperado.h"
-#include "ui/SelectorQt.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QSet>
 #include <QSvgRenderer>
 
-#include "ui/frmAbout.h"
-#include "ui/frmVelmaras.h"
+#include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

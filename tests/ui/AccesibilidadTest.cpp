@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "NombreDeFila.h"
-#include "ui/SelectorQt.h"
-#include "ui/frmAbout.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "Pixeles.h"
-#include "ui/frmVelmaras.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

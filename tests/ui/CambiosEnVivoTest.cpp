@@ -17,8 +17,8 @@
 
 #include "NombreDeFila.h"
 #include "Pixeles.h"
-#include "ui/frmAbout.h"
-#include "ui/frmVelmaras.h"
+#include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 
 #include "NombreDeFila.h"
 #include "Pixeles.h"
-#include "ui/Controles.h"
-#include "ui/frmAbout.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/Colores.h"
+#include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/EtiquetaDeResultado.h"
-#include "ui/frmAbout.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 // Readable in a failure's message.
 void PrintTo(const QRect& RectanguloAux, std::ostream* SalidaAux) {

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "ui/frmAbout.h"
-#include "ui/frmVelmaras.h"
+#include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/Programa.h"
+#include "ui/arranque/Programa.h"
 
 namespace {
 

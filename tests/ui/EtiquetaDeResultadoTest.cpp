@@ -19,9 +19,9 @@
 #include "Pixeles.h"
 #include "ResultadoEsperado.h"
 #include "catalogue/Catalogo.h"
-#include "ui/EtiquetaDeResultado.h"
-#include "ui/SelectorQt.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

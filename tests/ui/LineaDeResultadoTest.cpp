@@ -12,8 +12,8 @@
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
-#include "ui/SelectorQt.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "errors/ErrorVelmaras.h"
-#include "ui/MensajesDeError.h"
+#include "ui/ventanas/MensajesDeError.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <ostream>
 
 #include "NombreDeFila.h"
-#include "ui/EtiquetaDeResultado.h"
-#include "ui/frmAbout.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

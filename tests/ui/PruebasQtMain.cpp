@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "ui/TraduccionesDeQt.h"
+#include "ui/arranque/TraduccionesDeQt.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

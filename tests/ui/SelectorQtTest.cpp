@@ -12,8 +12,8 @@
 
 #include "ErrorDe.h"
 #include "conversion/clsVelmaras.h"
-#include "ui/SelectorQt.h"
-#include "ui/TextoQt.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/controles/TextoQt.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <random>
 
 #include "VentanaModal.h"
-#include "ui/SelectorQt.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 class SesionAleatoria {
  public:

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "NombreDeFila.h"
-#include "ui/TextoQt.h"
+#include "ui/controles/TextoQt.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "catalogue/Catalogo.h"
-#include "ui/SelectorQt.h"
-#include "ui/TextoQt.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/controles/TextoQt.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "NombreDeFila.h"
-#include "ui/Twips.h"
-#include "ui/VentanaFija.h"
+#include "ui/disposicion/Twips.h"
+#include "ui/disposicion/VentanaFija.h"
 
 namespace {
 

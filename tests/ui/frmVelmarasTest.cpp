@@ -21,10 +21,10 @@
 #include "VentanaModal.h"
 #include "catalogue/Catalogo.h"
 #include "platform/ServiciosNumericos.h"
-#include "ui/SelectorQt.h"
-#include "ui/TextoQt.h"
-#include "ui/frmAbout.h"
-#include "ui/frmVelmaras.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/controles/TextoQt.h"
+#include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 

@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/frmVelmaras.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 #include <optional>
 #include <utility>
 
 #include "catalogue/Catalogo.h"
-#include "ui/Controles.h"
-#include "ui/DeIzquierdaADerecha.h"
-#include "ui/MensajesDeError.h"
-#include "ui/TextoQt.h"
-#include "ui/frmAbout.h"
+#include "ui/controles/Colores.h"
+#include "ui/controles/DeIzquierdaADerecha.h"
+#include "ui/controles/Rotulos.h"
+#include "ui/controles/TextoQt.h"
+#include "ui/ventanas/MensajesDeError.h"
+#include "ui/ventanas/frmAbout.h"
 
 namespace velmaras::ui {
 namespace {

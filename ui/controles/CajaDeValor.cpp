@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/CajaDeValor.h"
+#include "ui/controles/CajaDeValor.h"
 
 #include <QKeyEvent>
 
 #include "platform/ServiciosNumericos.h"
-#include "ui/TextoQt.h"
+#include "ui/controles/TextoQt.h"
 
 namespace velmaras::ui {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/BarraDeTareas.h"
+#include "ui/disposicion/BarraDeTareas.h"
 
 #include <xcb/xcb.h>
 

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/frmAbout.h"
+#include "ui/ventanas/frmAbout.h"
 
 #include <QCoreApplication>
 #include <utility>
 
-#include "ui/recursos/velmaras.xpm"
+#include "ui/controles/Colores.h"
+#include "ui/controles/Rotulos.h"
+#include "ui/ventanas/recursos/velmaras.xpm"
 
 namespace velmaras::ui {
 namespace {

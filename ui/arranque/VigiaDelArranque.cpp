@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/ExigirPantalla.h"
+#include "ui/arranque/VigiaDelArranque.h"
 
 #include <dlfcn.h>
 #include <signal.h>
@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/CausasDeArranque.h"
+#include "ui/arranque/CausasDeArranque.h"
 
 namespace velmaras::ui {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/CausasDeArranque.h"
+#include "ui/arranque/CausasDeArranque.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

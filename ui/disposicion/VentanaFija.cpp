@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/VentanaFija.h"
+#include "ui/disposicion/VentanaFija.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,10 +14,10 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/BarraDeTareas.h"
-#include "ui/Cabida.h"
-#include "ui/Controles.h"
-#include "ui/Twips.h"
+#include "ui/controles/Linea.h"
+#include "ui/disposicion/BarraDeTareas.h"
+#include "ui/disposicion/EspacioDelTexto.h"
+#include "ui/disposicion/Twips.h"
 
 namespace velmaras::ui {
 namespace {
@@ -295,7 +295,7 @@ void VentanaFija::AplicarBotones() {
 // again (ConocerMarco).  Should the window still be larger, its frame's corner stays
 // inside the area, so that the title bar stays within reach.  Without any screen nothing is
 // placed (Qt then refuses to create the window; the program's start ends before that, in
-// ExigirPantalla).
+// the start-up watch).
 void VentanaFija::Centrar() {
   const QScreen* pantalla = PantallaDeDestino();
   if (pantalla == nullptr) return;

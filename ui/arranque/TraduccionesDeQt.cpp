@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/TraduccionesDeQt.h"
+#include "ui/arranque/TraduccionesDeQt.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

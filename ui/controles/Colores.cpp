@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/Controles.h"
+#include "ui/controles/Colores.h"
 
-#include <QLabel>
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
+#include <QPalette>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -52,49 +50,4 @@ QColor ColorLegible(const QColor& ColorAux, const QPalette& PaletaAux, double Mi
   return Contraste(Qt::black, fondo) >= Contraste(Qt::white, fondo) ? QColor(Qt::black)
                                                                     : QColor(Qt::white);
 }
-
-void TextoEnLineas(QLabel& EtiquetaAux) {
-  EtiquetaAux.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  EtiquetaAux.setWordWrap(true);
-}
-
-void TextoAjustado(QLabel& EtiquetaAux, const QString& TextoAux) {
-  EtiquetaAux.setText(TextoAux);
-  EtiquetaAux.adjustSize();
-}
-
-void ImagenAjustada(QLabel& CuadroAux, const QPixmap& ImagenAux) {
-  CuadroAux.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  CuadroAux.setPixmap(ImagenAux);
-  CuadroAux.adjustSize();
-}
-
-Linea::Linea(QWidget& PadreAux, const QColor& ColorAux, int AnchoAux)
-    : QWidget(&PadreAux), Color_(ColorAux), Ancho_(AnchoAux) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-// The widget covers the line's bounding box, widened by the line's width downwards and to the
-// right; the points are kept relative to it.
-void Linea::Unir(QPoint DesdeAux, QPoint HastaAux) {
-  const QRect caja = QRect(DesdeAux, HastaAux).normalized().adjusted(0, 0, Ancho_, Ancho_);
-  setGeometry(caja);
-  Desde_ = DesdeAux - caja.topLeft();
-  Hasta_ = HastaAux - caja.topLeft();
-  update();
-}
-
-void Linea::FijarColor(const QColor& ColorAux) {
-  Color_ = ColorAux;
-  update();
-}
-
-void Linea::paintEvent(QPaintEvent*) {
-  QPainter pintor(this);
-  // A pen of width w is centred on its path: shift it by half a width so it covers rows y..y+w-1.
-  const QPointF mitad(0, Ancho_ / 2.0);
-  pintor.setPen(QPen(Color_, Ancho_, Qt::SolidLine, Qt::FlatCap));
-  pintor.drawLine(QPointF(Desde_) + mitad, QPointF(Hasta_) + mitad);
-}
-
 }  // namespace velmaras::ui

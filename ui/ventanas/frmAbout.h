@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
-#include "ui/Controles.h"
-#include "ui/VentanaFija.h"
+#include "ui/controles/Linea.h"
+#include "ui/disposicion/VentanaFija.h"
 
 namespace velmaras::ui {
 

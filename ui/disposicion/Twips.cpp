@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/Twips.h"
+#include "ui/disposicion/Twips.h"
 
 #include <cmath>
 

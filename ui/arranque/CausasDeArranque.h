@@ -6,7 +6,7 @@
 #include <QString>
 
 // The causes that stop the program's start, in Spanish, and the checks that tell them apart once
-// Qt or a library below it has given up (ExigirPantalla.cpp chooses among them).
+// Qt or a library below it has given up (VigiaDelArranque.cpp chooses among them).
 namespace velmaras::ui {
 
 // Whether the process, right now, cannot open one more file descriptor, or cannot reserve 64 MiB

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/EtiquetaDeResultado.h"
+#include "ui/controles/EtiquetaDeResultado.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/DeIzquierdaADerecha.h"
+#include "ui/controles/DeIzquierdaADerecha.h"
 
 namespace velmaras::ui {
 

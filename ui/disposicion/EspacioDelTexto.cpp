@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/Cabida.h"
+#include "ui/disposicion/EspacioDelTexto.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -12,7 +12,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "ui/EtiquetaDeResultado.h"
+#include "ui/controles/EtiquetaDeResultado.h"
 
 namespace velmaras::ui {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/Programa.h"
+#include "ui/arranque/Programa.h"
 
 #include <QApplication>
 
-#include "ui/ExigirPantalla.h"
-#include "ui/TraduccionesDeQt.h"
-#include "ui/frmVelmaras.h"
+#include "ui/arranque/TraduccionesDeQt.h"
+#include "ui/arranque/VigiaDelArranque.h"
+#include "ui/ventanas/frmVelmaras.h"
 
 namespace velmaras::ui {
 

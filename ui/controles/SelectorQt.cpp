@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-#include "ui/SelectorQt.h"
+#include "ui/controles/SelectorQt.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -9,7 +9,7 @@
 #include <QVariant>
 
 #include "errors/ErrorVelmaras.h"
-#include "ui/TextoQt.h"
+#include "ui/controles/TextoQt.h"
 
 namespace velmaras::ui {
 

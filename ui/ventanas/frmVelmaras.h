@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "conversion/clsVelmaras.h"
-#include "ui/CajaDeValor.h"
-#include "ui/EtiquetaDeResultado.h"
-#include "ui/SelectorQt.h"
-#include "ui/VentanaFija.h"
+#include "ui/controles/CajaDeValor.h"
+#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/SelectorQt.h"
+#include "ui/disposicion/VentanaFija.h"
 
 // The main window.  How one event flows through it:
 //   a choice in cboTipos -> cboTipos_Click -> fill of the source list -> its selection event ->
