@@ -52,7 +52,7 @@ if(NOT VELMARAS_SANITIZE)
   # package it takes the strictest warnings as errors, with the installed headers included as
   # ordinary ones (CMake would include an imported target's as system headers, which hides their
   # warnings), and so does each installed header compiled alone (tests/empaquetado/cabeceras);
-  # through add_subdirectory it is built with no flag at all, as the README shows it.
+  # through add_subdirectory it is built with no flag at all, as docs/biblioteca.md shows it.
   set(estrictas "-Wall -Wextra -Wpedantic -Wconversion -Werror")
   # scripts/bootstrap --pruebas installs both compilers; a build without one leaves its rows out.
   set(compiladores)

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 # SPDX-License-Identifier: MIT
 
-# cmake -DREADME=<README.md> -DEJEMPLO=<tests/consumer/consumidor.cpp> -P EjemploAlDia.cmake
-# The README shows the consumer's program from its first #include on, in the code block that
+# cmake -DREADME=<docs/biblioteca.md> -DEJEMPLO=<tests/consumer/consumidor.cpp> -P EjemploAlDia.cmake
+# The library page shows the consumer's program from its first #include on, in the code block that
 # follows the marker naming the file; fails while the two differ.
 file(READ ${README} readme)
 file(READ ${EJEMPLO} ejemplo)
