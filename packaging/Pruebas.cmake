@@ -15,7 +15,7 @@ add_test(NAME velmaras.EntradaDeEscritorio
 set_tests_properties(velmaras.EntradaDeEscritorio PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 add_test(NAME velmaras.Metainfo
          COMMAND ${VELMARAS_APPSTREAMCLI} validate --no-net
-                 ${CMAKE_CURRENT_SOURCE_DIR}/${VELMARAS_ID}.metainfo.xml)
+                 ${VELMARAS_METAINFO})
 
 # Every file states its copyright and licence, where a clone has the REUSE tool.
 find_program(VELMARAS_REUSE reuse)
