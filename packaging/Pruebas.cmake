@@ -158,6 +158,11 @@ if(NOT VELMARAS_SANITIZE)
         "unsuitable version \"${version}\", but required is exact[ \n]+version \"${VELMARAS_ICU_MAYOR}\"")
     endif()
   endforeach()
+  add_test(NAME velmaras.Direcciones
+           COMMAND ${CMAKE_COMMAND} -DFUENTES=${PROJECT_SOURCE_DIR}
+                   -DCARPETA=${CMAKE_CURRENT_BINARY_DIR}/direcciones -DGZIP=${VELMARAS_GZIP}
+                   -DGENERADOR=${CMAKE_GENERATOR}
+                   -P ${PROJECT_SOURCE_DIR}/tests/empaquetado/Direcciones.cmake)
   add_test(NAME velmaras.PaginaDeManual
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaginaDeManual.sh
                    ${VELMARAS_PREFIJO}/${CMAKE_INSTALL_MANDIR}/man1/velmaras-metricas.1.gz
