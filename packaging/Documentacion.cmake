@@ -7,31 +7,37 @@
 # source give the same bytes.
 find_program(VELMARAS_GZIP gzip REQUIRED)
 
-# The licence text once, in LICENSE; the copyright file indents it as Debian's format wants,
-# a lone "." standing for each empty line.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE texto)
-string(FIND "${texto}" "Permission is hereby granted" inicio)
-string(SUBSTRING "${texto}" ${inicio} -1 texto)
-string(STRIP "${texto}" texto)
-string(REPLACE "\n\n" "\n.\n" texto "${texto}")
-string(REPLACE "\n" "\n " VELMARAS_TEXTO_MIT " ${texto}")
+# debian/ holds the copyright file and the changelog that both routes ship.  Here they name the
+# configured maintainer, and the copyright file the configured page.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/debian/copyright ${PROJECT_SOURCE_DIR}/debian/changelog)
+set(fuente)
+if(VELMARAS_WEB)
+  set(fuente "Source: ${VELMARAS_WEB}\n")
+endif()
+file(READ ${PROJECT_SOURCE_DIR}/debian/copyright texto)
+string(REGEX REPLACE "\nUpstream-Contact: [^\n]*\n"
+       "\nUpstream-Contact: ${VELMARAS_CONTACTO}\n${fuente}" texto "${texto}")
 set(VELMARAS_COPYRIGHT ${CMAKE_CURRENT_BINARY_DIR}/copyright)
-configure_file(copyright.in ${VELMARAS_COPYRIGHT} @ONLY)
+file(CONFIGURE OUTPUT ${VELMARAS_COPYRIGHT} CONTENT "${texto}" @ONLY)
+file(READ ${PROJECT_SOURCE_DIR}/debian/changelog texto)
+string(REGEX REPLACE "\n -- [^\n]*>  " "\n -- ${VELMARAS_CONTACTO}  " texto "${texto}")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog CONTENT "${texto}" @ONLY)
 
-# velmaras_comprimir(NAME): packaging/NAME, as NAME.gz in this build folder.
-function(velmaras_comprimir nombre)
-  set(copia ${CMAKE_CURRENT_BINARY_DIR}/${nombre})
+# velmaras_comprimir(FILE): FILE, as its name with .gz in the folder comprimidos/.
+function(velmaras_comprimir archivo)
+  get_filename_component(nombre ${archivo} NAME)
+  set(copia ${CMAKE_CURRENT_BINARY_DIR}/comprimidos/${nombre})
   add_custom_command(OUTPUT ${copia}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${nombre} ${copia}
+    COMMAND ${CMAKE_COMMAND} -E copy ${archivo} ${copia}
     COMMAND ${VELMARAS_GZIP} -9nf ${copia}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${nombre}
+    DEPENDS ${archivo}
     VERBATIM)
 endfunction()
-velmaras_comprimir(velmaras-metricas.1)
-velmaras_comprimir(changelog)
-set(VELMARAS_MANUAL ${CMAKE_CURRENT_BINARY_DIR}/velmaras-metricas.1.gz)
-set(VELMARAS_CAMBIOS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+velmaras_comprimir(${CMAKE_CURRENT_SOURCE_DIR}/velmaras-metricas.1)
+velmaras_comprimir(${CMAKE_CURRENT_BINARY_DIR}/changelog)
+set(VELMARAS_MANUAL ${CMAKE_CURRENT_BINARY_DIR}/comprimidos/velmaras-metricas.1.gz)
+set(VELMARAS_CAMBIOS ${CMAKE_CURRENT_BINARY_DIR}/comprimidos/changelog.gz)
 add_custom_target(velmaras_documentos ALL DEPENDS ${VELMARAS_MANUAL} ${VELMARAS_CAMBIOS})
 # As with the icon: whatever builds what a package holds builds its documents too.
 add_dependencies(velmaras-metricas velmaras_documentos)

@@ -2,12 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # `cpack -G DEB` in the build folder makes one .deb per component.  The program's Depends come
-# from dpkg-shlibdeps, plus the Qt platform plugins and Qt's Spanish translations, which Qt loads
-# at run time and no linker sees.
-set(VELMARAS_CONTACTO "Equipo de Velmaras metricas <equipo@velmaras.invalid>"
-    CACHE STRING "Mantenedor de los paquetes .deb")
-set(VELMARAS_WEB "https://velmaras.example.org/metricas" CACHE STRING "Página del proyecto")
-
+# from dpkg-shlibdeps (the X11 plugin is in libqt6gui6), plus Qt's Spanish translations, which Qt
+# loads at run time and no linker sees; the Wayland plugin is recommended.
 set(CPACK_PACKAGE_NAME velmaras-metricas)
 set(CPACK_PACKAGE_VENDOR "Equipo de Velmaras metricas")
 set(CPACK_PACKAGE_CONTACT "${VELMARAS_CONTACTO}")
@@ -19,6 +15,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/CPackPorGenerador.cmak
 # and the program's .comment section alone.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/Despojar.cmake)
 set(CPACK_VELMARAS_STRIP ${CMAKE_STRIP})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/MultiArch.cmake)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programa desarrollo)
@@ -30,7 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE velmaras-metricas)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_NAME velmaras-metricas)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PROGRAMA_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_DEPENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_COMPONENT_PROGRAMA_DESCRIPTION
     "Conversor de unidades de medida
 Elija el tipo de unidad, la unidad del dato y la unidad a convertir, escriba
@@ -40,7 +38,8 @@ presión, temperatura, ángulo y moneda.")
 
 set(CPACK_DEBIAN_DESARROLLO_PACKAGE_NAME libvelmaras-dev)
 set(CPACK_DEBIAN_DESARROLLO_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DESARROLLO_PACKAGE_DEPENDS libicu-dev)
+set(CPACK_DEBIAN_DESARROLLO_PACKAGE_DEPENDS
+    "libicu-dev (>= ${ICU_VERSION}), libicu-dev (<< ${VELMARAS_ICU_SIGUIENTE}~)")
 set(CPACK_COMPONENT_DESARROLLO_DESCRIPTION
     "Biblioteca de conversión de Velmaras metricas
 La biblioteca estática velmaras::core, sin interfaz gráfica: el catálogo de

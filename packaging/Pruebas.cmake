@@ -15,12 +15,15 @@ add_test(NAME velmaras.EntradaDeEscritorio
 set_tests_properties(velmaras.EntradaDeEscritorio PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 add_test(NAME velmaras.Metainfo
          COMMAND ${VELMARAS_APPSTREAMCLI} validate --no-net
-                 ${CMAKE_CURRENT_SOURCE_DIR}/${VELMARAS_ID}.metainfo.xml)
+                 ${VELMARAS_METAINFO})
 
-# Every file states its copyright and licence, where a clone has the REUSE tool.
+# Every source file states its copyright and licence, where a clone has the REUSE tool.  It lints
+# a copy of the sources: with no VCS to ask, it would walk the build folders too.
 find_program(VELMARAS_REUSE reuse)
 if(VELMARAS_REUSE)
-  add_test(NAME velmaras.Licencias COMMAND ${VELMARAS_REUSE} --root ${PROJECT_SOURCE_DIR} lint)
+  add_test(NAME velmaras.Licencias
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/CopiarFuentes.sh ${PROJECT_SOURCE_DIR}
+                   ${CMAKE_CURRENT_BINARY_DIR}/licencias ${VELMARAS_REUSE} lint)
 endif()
 
 add_executable(velmaras_iconos_tests
@@ -141,6 +144,25 @@ if(NOT VELMARAS_SANITIZE)
                          FIXTURES_REQUIRED velmaras_prefijo ENVIRONMENT LC_ALL=C)
   endforeach()
 
+  # The installed package takes ICU of its own major version, a later minor one too, and no other.
+  math(EXPR anterior "${VELMARAS_ICU_MAYOR} - 1")
+  foreach(version ${VELMARAS_ICU_MAYOR}.9 ${VELMARAS_ICU_SIGUIENTE}.1 ${anterior}.1)
+    add_test(NAME velmaras.IcuDelPaquete.${version}
+             COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/tests/empaquetado/icu
+                     -B ${CMAKE_CURRENT_BINARY_DIR}/icu/${version}
+                     -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO} -DICU_HALLADA=${version})
+    set_tests_properties(velmaras.IcuDelPaquete.${version} PROPERTIES
+                         FIXTURES_REQUIRED velmaras_prefijo)
+    if(NOT version MATCHES "^${VELMARAS_ICU_MAYOR}\\.")
+      set_tests_properties(velmaras.IcuDelPaquete.${version} PROPERTIES PASS_REGULAR_EXPRESSION
+        "unsuitable version \"${version}\", but required is exact[ \n]+version \"${VELMARAS_ICU_MAYOR}\"")
+    endif()
+  endforeach()
+  add_test(NAME velmaras.Direcciones
+           COMMAND ${CMAKE_COMMAND} -DFUENTES=${PROJECT_SOURCE_DIR}
+                   -DCARPETA=${CMAKE_CURRENT_BINARY_DIR}/direcciones -DGZIP=${VELMARAS_GZIP}
+                   -DGENERADOR=${CMAKE_GENERATOR}
+                   -P ${PROJECT_SOURCE_DIR}/tests/empaquetado/Direcciones.cmake)
   add_test(NAME velmaras.PaginaDeManual
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaginaDeManual.sh
                    ${VELMARAS_PREFIJO}/${CMAKE_INSTALL_MANDIR}/man1/velmaras-metricas.1.gz
@@ -170,4 +192,11 @@ if(NOT VELMARAS_SANITIZE)
            COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaqueteDeb.sh
                    ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}/CPackConfig.cmake
                    ${CMAKE_CURRENT_BINARY_DIR}/deb ${PROJECT_VERSION})
+  set_tests_properties(velmaras.PaqueteDeb PROPERTIES FIXTURES_SETUP velmaras_deb)
+  # The packages of debian/, against cpack's; skipped where debhelper is missing.
+  add_test(NAME velmaras.RutaDebian
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/RutaDebian.sh ${PROJECT_SOURCE_DIR}
+                   ${CMAKE_CURRENT_BINARY_DIR}/debian ${CMAKE_CURRENT_BINARY_DIR}/deb)
+  set_tests_properties(velmaras.RutaDebian PROPERTIES
+                       FIXTURES_REQUIRED velmaras_deb SKIP_RETURN_CODE 77 COST 500)
 endif()

@@ -91,8 +91,10 @@ appstreamcli validate-tree --no-net "$raiz" || falla "appstreamcli validate-tree
 [ "$(dpkg-deb -f "$programa" Version)" = "$version" ] || falla "Version del paquete"
 depende=$(dpkg-deb -f "$programa" Depends)
 echo "Depends: $depende"
-depende_de "$depende" qt6-qpa-plugins || falla "Depends no lleva qt6-qpa-plugins"
 depende_de "$depende" qt6-translations-l10n || falla "Depends no lleva qt6-translations-l10n"
+# The X11 plugin ships in libqt6gui6, the Wayland one is recommended.
+! depende_de "$depende" qt6-qpa-plugins || falla "Depends lleva qt6-qpa-plugins"
+depende_de "$(dpkg-deb -f "$programa" Recommends)" qt6-wayland || falla "Recommends sin qt6-wayland"
 # Each library the program links, found as the system would load it, and its package.
 while read -r biblioteca; do
   # ldd gives "NAME => PATH (ADDRESS)", and "PATH (ADDRESS)" for the dynamic loader.
@@ -113,20 +115,27 @@ done < <(objdump -p "$ejecutable" | sed -n 's/^\s*NEEDED\s*//p')
 raiz_dev=$carpeta/raiz-dev
 dpkg -x "$desarrollo" "$raiz_dev"
 exige_archivo "$raiz_dev/usr/include/velmaras/conversion/clsVelmaras.h"
+# Everything of the library's in the architecture's folder, as multiarch has it.
+multiarch=$raiz_dev/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for archivo in velmarasConfig.cmake velmarasConfigVersion.cmake velmarasTargets.cmake; do
-  [ -n "$(find "$raiz_dev/usr/lib" -path "*/cmake/velmaras/$archivo")" ] || falla "falta $archivo"
+  exige_archivo "$multiarch/cmake/velmaras/$archivo"
 done
-[ -n "$(find "$raiz_dev/usr/lib" -path '*/pkgconfig/velmaras.pc')" ] || falla "falta velmaras.pc"
-biblioteca=$(find "$raiz_dev/usr/lib" -name libvelmaras_core.a)
-if [ -n "$biblioteca" ]; then
+exige_archivo "$multiarch/pkgconfig/velmaras.pc"
+biblioteca=$multiarch/libvelmaras_core.a
+if [ -f "$biblioteca" ]; then
   secciones=$(readelf -SW "$biblioteca")
   for seccion in .comment .debug_info; do
     [[ "$secciones" != *" $seccion "* ]] || falla "libvelmaras_core.a lleva $seccion"
   done
 else
-  falla "falta libvelmaras_core.a"
+  falla "falta ${biblioteca#"$carpeta"/}"
 fi
-depende_de "$(dpkg-deb -f "$desarrollo" Depends)" libicu-dev || falla "libvelmaras-dev sin libicu-dev"
+[ "$(dpkg-deb -f "$desarrollo" Multi-Arch)" = same ] || falla "libvelmaras-dev no es Multi-Arch: same"
+# ICU of the very major version the archive's symbols name (icu_72::…), and no other.
+icu=$(pkg-config --modversion icu-uc)
+mayor=${icu%%.*}
+[ "$(dpkg-deb -f "$desarrollo" Depends)" = "libicu-dev (>= $icu), libicu-dev (<< $((mayor + 1))~)" ] ||
+  falla "libvelmaras-dev depende de '$(dpkg-deb -f "$desarrollo" Depends)'"
 
 exige_documentos "$raiz" velmaras-metricas
 exige_documentos "$raiz_dev" libvelmaras-dev
