@@ -3,6 +3,7 @@
 
 #include "catalogue/Catalogo.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace velmaras::catalogo {
@@ -28,22 +29,6 @@ consteval bool TablasCoherentes() {
 }
 static_assert(TablasCoherentes());
 
-// The type of a code by the types' upper bounds, the first that the code does not exceed.
-consteval std::int32_t TipoPorLimites(std::int32_t UnidadAux) {
-  for (const Tipo& tipo : Tipos) {
-    if (UnidadAux <= tipo.UltimaUnidad) return tipo.Codigo;
-  }
-  return 0;
-}
-
-consteval bool TablaDeTiposSegunLimites() {
-  for (std::int32_t unidad = -2; unidad <= 90; ++unidad) {
-    if (TipoDe(unidad) != TipoPorLimites(unidad)) return false;
-  }
-  return true;
-}
-static_assert(TablaDeTiposSegunLimites());
-
 // No two units share a symbol and no two types a name, so that a text finds one code.
 template <typename Fila, std::size_t Filas, typename Texto>
 consteval bool SinRepetir(const std::array<Fila, Filas>& FilasAux, Texto TextoAux) {
@@ -56,6 +41,86 @@ consteval bool SinRepetir(const std::array<Fila, Filas>& FilasAux, Texto TextoAu
 }
 static_assert(SinRepetir(Unidades, &Unidad::Simbolo));
 static_assert(SinRepetir(Tipos, &Tipo::Nombre));
+
+// Every unit has a full name of its own, which explains a symbol that nobody can read.
+static_assert(SinRepetir(Unidades, &Unidad::NombreCompleto));
+static_assert(std::none_of(Unidades.begin(), Unidades.end(), [](const Unidad& UnidadAux) {
+  return UnidadAux.NombreCompleto.empty();
+}));
+
+// The factors against the definitions they come from, within the digits that the table keeps of
+// each; a few keep an older or cut value on purpose, which the tolerance says.
+consteval bool Cerca(std::int32_t UnidadAux, double DefinicionAux, double ToleranciaAux) {
+  const double diferencia = Unidades[static_cast<std::size_t>(UnidadAux)].Factor - DefinicionAux;
+  return (diferencia < 0 ? -diferencia : diferencia) <= ToleranciaAux * DefinicionAux;
+}
+constexpr double Pie = 0.3048;
+constexpr double Pulgada = Pie / 12;
+constexpr double Milla = 5280 * Pie;
+constexpr double MillaTopografica = 5280 * 1200.0 / 3937;
+constexpr double Libra = 0.45359237;
+constexpr double Gravedad = 9.80665;
+constexpr double AnioTropico = 365.24219878 * 86400;  // the tropical year of 1900
+constexpr double Torr = 101325.0 / 760;
+static_assert(Cerca(3, 3 * Pie, 1e-15) && Cerca(5, Pulgada, 1e-15) && Cerca(8, Milla, 1e-15));
+static_assert(Cerca(6, 299792458 * AnioTropico, 1e-11));
+static_assert(Cerca(9, MillaTopografica, 1e-11) && Cerca(10, 1200.0 / 3937, 1e-11));
+static_assert(Cerca(16, 9 * Pie * Pie, 1e-15) && Cerca(17, Pie * Pie, 1e-15));
+static_assert(Cerca(18, Pulgada * Pulgada, 1e-15) && Cerca(22, Milla * Milla, 1e-11));
+static_assert(Cerca(23, MillaTopografica * MillaTopografica, 1e-11));
+static_assert(Cerca(24, MillaTopografica * MillaTopografica / 640, 1e-11));  // the survey acre
+static_assert(Cerca(27, 27 * Pie * Pie * Pie, 1e-15) && Cerca(28, Pie * Pie * Pie, 1e-15));
+static_assert(Cerca(29, Pulgada * Pulgada * Pulgada, 1e-15));
+static_assert(Cerca(32, 231 * Pulgada * Pulgada * Pulgada, 1e-15));
+static_assert(Cerca(34, AnioTropico, 1e-11) && Cerca(42, 1 / 3.6, 1e-11));
+static_assert(Cerca(43, Milla / 3600, 1e-15) && Cerca(48, Libra / 16, 1e-15));
+static_assert(Cerca(49, Libra * Gravedad / Pie, 1e-11) && Cerca(51, 2240 * Libra, 1e-15));
+static_assert(Cerca(54, Gravedad / 1000, 1e-15) && Cerca(55, Libra * Gravedad, 1e-11));
+static_assert(Cerca(58, 1000 * 4.1868, 1e-15) && Cerca(62, 550 * Pie * Libra * Gravedad, 1e-11));
+static_assert(Cerca(66, Libra * Gravedad / (Pulgada * Pulgada), 1e-11));
+static_assert(Cerca(67, Torr, 1e-11) && Cerca(68, Torr, 1e-11) && Cerca(69, 10 * Torr, 1e-11));
+static_assert(Cerca(70, 25.4 * Torr, 1e-11));
+static_assert(Cerca(72, 248.84 / 2.54, 1e-11) && Cerca(73, 24884 / 2.54, 1e-11));
+static_assert(Cerca(79, 180 / 3.14159265358979323846, 1e-11));
+static_assert(Cerca(81, 1.0 / 60, 1e-10) && Cerca(82, 1.0 / 3600, 1e-11));  // arcmin cut short
+
+// Every text of the catalogue lies below U+0800, one or two bytes a character in UTF-8, and is
+// at most this long.
+constexpr std::size_t LongitudMaxima = 16;
+template <typename Fila, std::size_t Filas, typename Texto>
+consteval bool TextosCortos(const std::array<Fila, Filas>& FilasAux, Texto TextoAux) {
+  for (const Fila& fila : FilasAux) {
+    const std::u16string_view texto = fila.*TextoAux;
+    if (texto.size() > LongitudMaxima) return false;
+    for (const char16_t caracter : texto) {
+      if (caracter >= 0x800) return false;
+    }
+  }
+  return true;
+}
+static_assert(TextosCortos(Unidades, &Unidad::Simbolo));
+static_assert(TextosCortos(Tipos, &Tipo::Nombre));
+
+// A UTF-8 text in UTF-16, written into DestinoAux, when it could be a text of the catalogue; none
+// for any other text, invalid UTF-8 included, which can equal no text of the catalogue.
+using TextoCorto = std::array<char16_t, LongitudMaxima>;
+std::optional<std::u16string_view> DeUtf8(std::string_view Utf8Aux, TextoCorto& DestinoAux) {
+  std::size_t longitud = 0;
+  for (std::size_t i = 0; i < Utf8Aux.size(); ++i) {
+    if (longitud == DestinoAux.size()) return std::nullopt;
+    const auto primero = static_cast<unsigned char>(Utf8Aux[i]);
+    if (primero < 0x80) {
+      DestinoAux[longitud++] = primero;
+      continue;
+    }
+    // C0 and C1 would begin an overlong form; E0 and above, a character that no text holds.
+    if (primero < 0xC2 || primero > 0xDF || ++i == Utf8Aux.size()) return std::nullopt;
+    const auto segundo = static_cast<unsigned char>(Utf8Aux[i]);
+    if ((segundo & 0xC0) != 0x80) return std::nullopt;
+    DestinoAux[longitud++] = static_cast<char16_t>((primero & 0x1F) << 6 | (segundo & 0x3F));
+  }
+  return std::u16string_view(DestinoAux.data(), longitud);
+}
 
 template <typename Fila, std::size_t Filas, typename Texto>
 std::optional<std::int32_t> CodigoPorTexto(const std::array<Fila, Filas>& FilasAux, Texto TextoAux,
@@ -101,6 +166,18 @@ std::optional<std::int32_t> CodigoDeUnidad(std::u16string_view SimboloAux) noexc
 
 std::optional<std::int32_t> CodigoDeTipo(std::u16string_view NombreAux) noexcept {
   return CodigoPorTexto(Tipos, &Tipo::Nombre, NombreAux);
+}
+
+std::optional<std::int32_t> CodigoDeUnidad(std::string_view SimboloAux) noexcept {
+  TextoCorto utf16;
+  const std::optional<std::u16string_view> simbolo = DeUtf8(SimboloAux, utf16);
+  return simbolo ? CodigoDeUnidad(*simbolo) : std::nullopt;
+}
+
+std::optional<std::int32_t> CodigoDeTipo(std::string_view NombreAux) noexcept {
+  TextoCorto utf16;
+  const std::optional<std::u16string_view> nombre = DeUtf8(NombreAux, utf16);
+  return nombre ? CodigoDeTipo(*nombre) : std::nullopt;
 }
 
 }  // namespace velmaras::catalogo

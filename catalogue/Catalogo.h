@@ -163,4 +163,8 @@ inline constexpr std::array<Tipo, 13> Tipos{{
 // u"Presi\u00F3n"); none for any other text.
 [[nodiscard]] std::optional<std::int32_t> CodigoDeTipo(std::u16string_view NombreAux) noexcept;
 
+// The same look-ups from UTF-8 ("\xC2\xBA" "C" for "ºC"); none for invalid UTF-8.
+[[nodiscard]] std::optional<std::int32_t> CodigoDeUnidad(std::string_view SimboloAux) noexcept;
+[[nodiscard]] std::optional<std::int32_t> CodigoDeTipo(std::string_view NombreAux) noexcept;
+
 }  // namespace velmaras::catalogo

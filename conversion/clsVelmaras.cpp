@@ -20,11 +20,15 @@ bool CabeEn16Bits(std::int32_t Aux) {
          Aux <= std::numeric_limits<std::int16_t>::max();
 }
 
-// The fills count with 16-bit integers that overflow loudly, never by wrapping round.
-std::int16_t Exigir16Bits(std::int32_t Aux) {
-  if (!CabeEn16Bits(Aux))
-    throw ErrorVelmaras(TipoError::Desbordamiento, "Contador fuera de 16 bits");
-  return static_cast<std::int16_t>(Aux);
+// The fills count with 16-bit integers, which the catalogue's codes keep far from overflowing.
+static_assert(catalogo::Unidades.size() < std::numeric_limits<std::int16_t>::max());
+
+// The range of a type code; 13 to 20 name no type and read as the single unit code 0.
+catalogo::Tipo RangoDe(std::int32_t TipoAux) {
+  if (TipoAux < static_cast<std::int32_t>(catalogo::Tipos.size())) {
+    return catalogo::Tipos[static_cast<std::size_t>(TipoAux)];
+  }
+  return {TipoAux, {}, 0, 0};
 }
 
 // Apart, so that Factor stays small enough to be inlined into every conversion.
@@ -68,10 +72,6 @@ bool PorFormula(const double* ValoresAux, double* DestinoAux, std::size_t Cuanto
 clsVelmaras::clsVelmaras() {
   for (const catalogo::Unidad& unidad : catalogo::Unidades) {
     Factores[static_cast<std::size_t>(unidad.Codigo)] = unidad.Factor;
-  }
-  for (const catalogo::Tipo& tipo : catalogo::Tipos) {
-    InicioTipo[static_cast<std::size_t>(tipo.Codigo)] = tipo.PrimeraUnidad;
-    FinTipo[static_cast<std::size_t>(tipo.Codigo)] = tipo.UltimaUnidad;
   }
 }
 
@@ -149,11 +149,10 @@ void clsVelmaras::llenarComboBoxVelmaras(Selector& ComboAux, std::int32_t TipoUn
   if (TipoUnidadAux < 0 || TipoUnidadAux >= static_cast<std::int32_t>(TamanoTipos)) {
     throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de tipo fuera de rango");
   }
-  const std::int16_t primera = InicioTipo[static_cast<std::size_t>(TipoUnidadAux)];
-  const std::int16_t ultima = FinTipo[static_cast<std::size_t>(TipoUnidadAux)];
-  for (std::int16_t unidad = primera; unidad <= ultima; unidad = Exigir16Bits(unidad + 1)) {
+  const catalogo::Tipo rango = RangoDe(TipoUnidadAux);
+  for (std::int16_t unidad = rango.PrimeraUnidad; unidad <= rango.UltimaUnidad; ++unidad) {
     ComboAux.Agregar(catalogo::SimboloDe(unidad));
-    ComboAux.FijarEtiqueta(Exigir16Bits(unidad - primera), unidad);
+    ComboAux.FijarEtiqueta(unidad - rango.PrimeraUnidad, unidad);
   }
   ComboAux.Seleccionar(0);
 }

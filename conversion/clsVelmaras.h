@@ -116,8 +116,6 @@ class clsVelmaras {
   double Valor_ = 0.0;
 
   std::array<double, TamanoFactores> Factores{};
-  std::array<std::int16_t, TamanoTipos> InicioTipo{};
-  std::array<std::int16_t, TamanoTipos> FinTipo{};
 };
 
 // Defined here, to be inlined: returned out of the library, the optional costs several times the

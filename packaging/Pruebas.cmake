@@ -110,21 +110,35 @@ if(NOT VELMARAS_SANITIZE)
                          ENVIRONMENT LC_ALL=C)
   endforeach()
   # A consumer built with -ffast-math, whose compiler may take every double for finite, still gets
-  # every error: the installed headers leave each floating-point test to the library.  Then a
-  # shared library of another project that links the installed core, and the consumer built
-  # without CMake from what pkg-config gives.
+  # every error: the installed headers leave each floating-point test to the library, and the
+  # core built inside the consumer's build keeps its own floating-point options, whether the
+  # consumer sets CMAKE_CXX_FLAGS or add_compile_options.  That build runs as CI does, asks for
+  # VELMARAS_WERROR and gives every file a warning, which must stay a warning in another project.
+  # Then a shared library of another project that links the installed core, and the consumer
+  # built without CMake from what pkg-config gives.
   foreach(compilador ${compiladores})
     string(TOUPPER ${compilador} mayusculas)
-    add_test(NAME velmaras.Consumidor.FastMath.${compilador}
-             COMMAND ${CMAKE_CTEST_COMMAND}
-                     --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
-                                      ${CMAKE_CURRENT_BINARY_DIR}/consumidor/fast_math_${compilador}
-                     --build-generator ${CMAKE_GENERATOR}
-                     --build-target errores
-                     --build-options -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO}
-                                     -DCMAKE_CXX_COMPILER=${VELMARAS_${mayusculas}}
-                                     "-DCMAKE_CXX_FLAGS=-O2 -ffast-math"
-                     --test-command errores)
+    foreach(ruta Paquete Subdirectorio)
+      if(ruta STREQUAL "Paquete")
+        set(opciones -DCMAKE_PREFIX_PATH=${VELMARAS_PREFIJO} "-DCMAKE_CXX_FLAGS=-O2 -ffast-math")
+      else()
+        set(opciones -DVELMARAS_FUENTES=${PROJECT_SOURCE_DIR} -DVELMARAS_WERROR=ON
+                     -DOPCIONES_DEL_CONSUMIDOR=-ffast-math
+                     "-DCMAKE_CXX_FLAGS=-O2 -ffast-math -DAVISO -DAVISO=2")
+      endif()
+      add_test(NAME velmaras.Consumidor.FastMath.${ruta}.${compilador}
+               COMMAND ${CMAKE_CTEST_COMMAND}
+                       --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer
+                                        ${CMAKE_CURRENT_BINARY_DIR}/consumidor/fast_math_${ruta}_${compilador}
+                       --build-generator ${CMAKE_GENERATOR}
+                       --build-target errores
+                       --build-options ${opciones} -DCMAKE_CXX_COMPILER=${VELMARAS_${mayusculas}}
+                       --test-command errores)
+      set_tests_properties(velmaras.Consumidor.FastMath.${ruta}.${compilador} PROPERTIES
+                           ENVIRONMENT CI=true)
+    endforeach()
+    set_tests_properties(velmaras.Consumidor.FastMath.Paquete.${compilador} PROPERTIES
+                         FIXTURES_REQUIRED velmaras_prefijo)
     add_test(NAME velmaras.Consumidor.Compartida.${compilador}
              COMMAND ${CMAKE_CTEST_COMMAND}
                      --build-and-test ${PROJECT_SOURCE_DIR}/tests/consumer/compartida
@@ -137,8 +151,6 @@ if(NOT VELMARAS_SANITIZE)
              COMMAND ${PROJECT_SOURCE_DIR}/tests/consumer/ConPkgConfig.sh ${PKG_CONFIG_EXECUTABLE}
                      ${VELMARAS_${mayusculas}} ${VELMARAS_PREFIJO}/${VELMARAS_PKGCONFIG_DIR}
                      ${CMAKE_CURRENT_BINARY_DIR}/consumidor/pkgconfig_${compilador})
-    set_tests_properties(velmaras.Consumidor.FastMath.${compilador} PROPERTIES
-                         FIXTURES_REQUIRED velmaras_prefijo)
     set_tests_properties(velmaras.Consumidor.Compartida.${compilador}
                          velmaras.Consumidor.PkgConfig.${compilador} PROPERTIES
                          FIXTURES_REQUIRED velmaras_prefijo ENVIRONMENT LC_ALL=C)
@@ -199,4 +211,18 @@ if(NOT VELMARAS_SANITIZE)
                    ${CMAKE_CURRENT_BINARY_DIR}/debian ${CMAKE_CURRENT_BINARY_DIR}/deb)
   set_tests_properties(velmaras.RutaDebian PROPERTIES
                        FIXTURES_REQUIRED velmaras_deb SKIP_RETURN_CODE 77 COST 500)
+
+  # The fixed costs, the same whatever a change touches: other builds and the packages.
+  # `ctest -LE lento` leaves them out; scripts/test runs them.
+  set_tests_properties(velmaras.ArranqueConLto velmaras.PaqueteDeb velmaras.RutaDebian
+                       PROPERTIES LABELS lento)
+  foreach(compilador ${compiladores})
+    set_tests_properties(velmaras.Consumidor.Paquete.${compilador}
+                         velmaras.Consumidor.Subdirectorio.${compilador}
+                         velmaras.Consumidor.FastMath.Paquete.${compilador}
+                         velmaras.Consumidor.FastMath.Subdirectorio.${compilador}
+                         velmaras.Consumidor.Compartida.${compilador}
+                         velmaras.Consumidor.PkgConfig.${compilador}
+                         velmaras.Cabeceras.${compilador} PROPERTIES LABELS lento)
+  endforeach()
 endif()

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -55,6 +57,42 @@ TEST(Busquedas, OtroTextoNoDaNinguno) {
   for (const std::u16string_view texto : {u""sv, u"longitud"sv, u"Presion"sv, u"Area "sv, u"m"sv}) {
     EXPECT_EQ(catalogo::CodigoDeTipo(texto), std::nullopt);
   }
+}
+
+// From UTF-8, as a program that keeps its texts so writes them: every code from its text, and
+// none from a text that is not valid UTF-8, whatever a careless reading would make of it.
+TEST(Busquedas, DesdeUtf8) {
+  for (std::int32_t unidad = 0; unidad <= 85; ++unidad) {
+    EXPECT_EQ(catalogo::CodigoDeUnidad(velmaras::EnUtf8(clsVelmaras::TextoUnidad(unidad))), unidad);
+  }
+  for (std::int32_t tipo = 0; tipo <= 12; ++tipo) {
+    EXPECT_EQ(catalogo::CodigoDeTipo(velmaras::EnUtf8(clsVelmaras::TextoTipoUnidad(tipo))), tipo);
+  }
+  using namespace std::string_view_literals;
+  const std::string larga(40, 'm');
+  const struct {
+    const char* Nombre;
+    std::string_view Simbolo;
+    std::optional<std::int32_t> Codigo;
+  } unidades[] = {
+      {"cm", "cm", 1},
+      {"signo_de_grado", "\xC2\xB0" "C", 74},
+      {"ordinal_cortado", "\xC2\xBA"sv.substr(0, 1), std::nullopt},  // the º just past the end
+      {"ordinal_sin_continuacion", "\xC2\x3A", std::nullopt},  // read carelessly: U+00BA
+      {"m_en_forma_larga", "\xC1\xAD", std::nullopt},
+      {"ordinal_en_forma_larga", "\xE0\x82\xBA" "C", std::nullopt},
+      {"continuacion_suelta", "\xBA" "C", std::nullopt},
+      {"latin1", "a\xF1os", std::nullopt},
+      {"con_nul", "m\0"sv, std::nullopt},
+      {"mas_larga_que_todas", larga, std::nullopt},
+      {"vacia", "", std::nullopt},
+  };
+  for (const auto& caso : unidades) {
+    EXPECT_EQ(catalogo::CodigoDeUnidad(caso.Simbolo), caso.Codigo) << caso.Nombre;
+  }
+  EXPECT_EQ(catalogo::CodigoDeTipo("Presi\xC3\xB3n"sv), 9);
+  EXPECT_EQ(catalogo::CodigoDeTipo("Presi\xF3n"sv), std::nullopt);
+  EXPECT_EQ(catalogo::CodigoDeTipo("Presi\xC3"sv), std::nullopt);
 }
 
 }  // namespace

@@ -27,12 +27,8 @@ using velmaras::clsVelmaras;
 using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 using velmaras::ValorConvertido;
-using velmaras::VectorAcotado;
-using velmaras::VectorConvertido;
 
 constexpr double Maximo = std::numeric_limits<double>::max();
-constexpr std::int16_t Minimo16 = std::numeric_limits<std::int16_t>::min();
-constexpr std::int16_t Maximo16 = std::numeric_limits<std::int16_t>::max();
 
 // A converted value, or the kind of error raised.
 using Salida = std::variant<ValorConvertido, TipoError>;
@@ -235,71 +231,6 @@ TEST_F(Textos, ErrorDelValorConvertido) {
   conversor.UnidadConv(13);
   EXPECT_EQ(conversor.TextoValor(), u"1E+308 km");
   EXPECT_EQ(ErrorDe([&] { (void)conversor.TextoValorConv(); }), TipoError::Desbordamiento);
-}
-
-TEST(ConvertirVector, ConservaLosLimites) {
-  const clsVelmaras conversor;
-  VectorAcotado<double> entrada(5, 7);
-  entrada[5] = 1;
-  entrada[6] = 2.5;
-  entrada[7] = -4;
-  const VectorConvertido salida = conversor.ConvertirVector(entrada, 7, 0);
-  EXPECT_EQ(salida.Inferior(), 5);
-  EXPECT_EQ(salida.Superior(), 7);
-  EXPECT_EQ(salida[5], 1000.0);
-  EXPECT_EQ(salida[6], 2500.0);
-  EXPECT_EQ(salida[7], -4000.0);
-}
-
-TEST(ConvertirVector, TiposDistintosDanNulos) {
-  const VectorConvertido salida = clsVelmaras().ConvertirVector(VectorAcotado<double>(5, 7), 0, 14);
-  ASSERT_EQ(salida.Tamano(), 3u);
-  for (const ValorConvertido& valor : salida) EXPECT_EQ(valor, std::nullopt);
-}
-
-TEST(ConvertirVector, LimitesEnLosExtremosDe16Bits) {
-  const clsVelmaras conversor;
-  for (const std::int32_t inferior : {std::int32_t{Minimo16}, std::int32_t{Maximo16} - 2}) {
-    VectorAcotado<double> entrada(inferior, inferior + 2);
-    for (std::int32_t i = inferior; i <= inferior + 2; ++i) entrada[i] = i;
-    const auto salida = conversor.ConvertirVector(entrada, 1, 0);
-    EXPECT_EQ(salida.Inferior(), inferior);
-    EXPECT_EQ(salida.Superior(), inferior + 2);
-    for (std::int32_t i = inferior; i <= inferior + 2; ++i) EXPECT_EQ(salida[i], i * 0.01);
-  }
-}
-
-TEST(ConvertirVector, LimiteFueraDe16BitsDesborda) {
-  const clsVelmaras conversor;
-  const std::pair<std::int32_t, std::int32_t> limites[] = {
-      {Maximo16 - 1, Maximo16 + 1}, {Minimo16 - 1, Minimo16 + 1}, {0, 40000}};
-  for (const auto& [inferior, superior] : limites) {
-    const VectorAcotado<double> entrada(inferior, superior);
-    EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(entrada, 0, 0); }),
-              TipoError::Desbordamiento)
-        << inferior << ".." << superior;
-  }
-}
-
-TEST(ConvertirVector, VacioDaVacio) {
-  const auto salida = clsVelmaras().ConvertirVector(VectorAcotado<double>(3, 2), 0, 7);
-  EXPECT_TRUE(salida.Vacio());
-  EXPECT_EQ(salida.Inferior(), 3);
-  EXPECT_EQ(salida.Superior(), 2);
-}
-
-// The first element that fails stops the loop; its error reaches the caller with no array.
-TEST(ConvertirVector, ElPrimerErrorDetieneTodo) {
-  const clsVelmaras conversor;
-  VectorAcotado<double> entrada(0, 2);
-  entrada[0] = 0;
-  entrada[1] = 5;
-  entrada[2] = 0;
-  EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(entrada, 0, 86); }),
-            TipoError::OperacionInvalida);
-  entrada[0] = 1;
-  EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(entrada, 0, 86); }),
-            TipoError::DivisionPorCero);
 }
 
 }  // namespace

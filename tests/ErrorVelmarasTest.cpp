@@ -9,7 +9,6 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
-#include <string>
 
 #include "NombreDeFila.h"
 #include "SelectorFalso.h"
@@ -24,17 +23,6 @@ using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 namespace numeros = velmaras::numeros;
 
-TEST(ErrorVelmaras, LlevaSuClaseYSuMensaje) {
-  const ErrorVelmaras error(TipoError::DivisionPorCero, "Mensaje de la prueba");
-  EXPECT_EQ(error.Tipo(), TipoError::DivisionPorCero);
-  EXPECT_STREQ(error.what(), "Mensaje de la prueba");
-  try {
-    throw ErrorVelmaras(TipoError::Desbordamiento, "Otro mensaje");
-  } catch (const std::runtime_error& comun) {
-    EXPECT_STREQ(comun.what(), "Otro mensaje");
-  }
-}
-
 struct Falla {
   const char* Nombre;
   std::function<void()> Operacion;
@@ -44,15 +32,18 @@ struct Falla {
 
 class MensajeDelNucleo : public ::testing::TestWithParam<Falla> {};
 
-// Each failure names what went wrong, not just its kind: a caller shows what() as it comes.
+// Each failure names what went wrong, not just its kind: a caller shows what() as it comes, also
+// one that catches only the standard's classes.
 TEST_P(MensajeDelNucleo, NombraLaFalla) {
   const Falla& falla = GetParam();
   try {
     falla.Operacion();
     ADD_FAILURE() << "no falló";
-  } catch (const ErrorVelmaras& error) {
-    EXPECT_EQ(error.Tipo(), falla.Tipo);
+  } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), falla.Mensaje);
+    const auto* propio = dynamic_cast<const ErrorVelmaras*>(&error);
+    ASSERT_NE(propio, nullptr);
+    EXPECT_EQ(propio->Tipo(), falla.Tipo);
   }
 }
 

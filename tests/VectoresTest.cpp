@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-// The two bounded arrays: the input of ConvertirVector and its result.
+// ConvertirVector and its two bounded arrays, the input and the result.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "ErrorDe.h"
+#include "NombreDeFila.h"
 #include "conversion/VectorAcotado.h"
 #include "conversion/VectorConvertido.h"
 #include "conversion/clsVelmaras.h"
 
 namespace {
 
+using velmaras::clsVelmaras;
 using velmaras::TipoError;
 using velmaras::ValorConvertido;
 using velmaras::VectorAcotado;
@@ -98,7 +100,7 @@ TEST(VectorConvertido, NulosSinValores) {
 // The plain values, the elements by index and the elements in a loop agree.
 TEST(VectorConvertido, ValoresYElementosCoinciden) {
   const VectorConvertido metros =
-      velmaras::clsVelmaras().ConvertirVector(VectorAcotado<double>(-1, {100, 250, -3}), 1, 0);
+      clsVelmaras().ConvertirVector(VectorAcotado<double>(-1, {100, 250, -3}), 1, 0);
   EXPECT_FALSE(metros.EsNulo());
   EXPECT_EQ(std::vector<double>(metros.Valores().begin(), metros.Valores().end()),
             (std::vector<double>{1, 2.5, -0.03}));
@@ -110,6 +112,79 @@ TEST(VectorConvertido, ValoresYElementosCoinciden) {
   }
   EXPECT_EQ(indice, 2);
   EXPECT_EQ(ErrorDe([&] { return metros[2]; }), TipoError::IndiceFueraDeRango);
+}
+
+constexpr std::int32_t Minimo16 = std::numeric_limits<std::int16_t>::min();
+constexpr std::int32_t Maximo16 = std::numeric_limits<std::int16_t>::max();
+
+struct Vector {
+  const char* Nombre;
+  std::int32_t Inferior;
+  std::vector<double> Valores;
+  std::int32_t Unidad;
+  std::int32_t UnidadConv;
+  std::optional<std::vector<double>> Esperados;  // none: every element null
+};
+
+class ConvertirVector : public ::testing::TestWithParam<Vector> {};
+
+// The result keeps the input's bounds, whichever they are.
+TEST_P(ConvertirVector, ConvierteCadaElemento) {
+  const Vector& caso = GetParam();
+  const VectorConvertido salida = clsVelmaras().ConvertirVector(
+      VectorAcotado<double>(caso.Inferior, caso.Valores), caso.Unidad, caso.UnidadConv);
+  EXPECT_EQ(salida.Inferior(), caso.Inferior);
+  ASSERT_EQ(salida.Tamano(), caso.Valores.size());
+  EXPECT_EQ(salida.EsNulo(), !caso.Esperados);
+  for (std::size_t i = 0; i < caso.Valores.size(); ++i) {
+    const std::int32_t indice = caso.Inferior + static_cast<std::int32_t>(i);
+    EXPECT_EQ(salida[indice], caso.Esperados ? ValorConvertido((*caso.Esperados)[i]) : std::nullopt)
+        << indice;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vectores, ConvertirVector,
+    ::testing::Values(
+        Vector{"km_a_m", 5, {1, 2.5, -4}, 7, 0, std::vector<double>{1000, 2500, -4000}},
+        Vector{"tipos_distintos_dan_nulos", 5, {1, 2, 3}, 0, 14, std::nullopt},
+        Vector{"desde_el_minimo_de_16_bits",
+               Minimo16,
+               {100, 250, -3},
+               1,
+               0,
+               std::vector<double>{1, 2.5, -0.03}},
+        Vector{"hasta_el_maximo_de_16_bits",
+               Maximo16 - 2,
+               {100, 250, -3},
+               1,
+               0,
+               std::vector<double>{1, 2.5, -0.03}},
+        Vector{"vacio", 3, {}, 0, 7, std::vector<double>{}}),
+    NombreDeFila{});
+
+// A bound beyond 16 bits fails before any element is converted; otherwise the first element that
+// fails stops the loop, and its error reaches the caller with no array.
+TEST(ConvertirVector, Fallas) {
+  const clsVelmaras conversor;
+  const struct {
+    const char* Nombre;
+    VectorAcotado<double> Entrada;
+    TipoError Error;
+  } fallas[] = {
+      {"sobre_el_maximo_de_16_bits", VectorAcotado<double>(Maximo16 - 1, Maximo16 + 1),
+       TipoError::Desbordamiento},
+      {"bajo_el_minimo_de_16_bits", VectorAcotado<double>(Minimo16 - 1, Minimo16 + 1),
+       TipoError::Desbordamiento},
+      {"cero_entre_cero_primero", VectorAcotado<double>(0, {0, 5, 0}),
+       TipoError::OperacionInvalida},
+      {"division_por_cero_primero", VectorAcotado<double>(0, {1, 5, 0}),
+       TipoError::DivisionPorCero},
+  };
+  for (const auto& falla : fallas) {
+    EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(falla.Entrada, 0, 86); }), falla.Error)
+        << falla.Nombre;
+  }
 }
 
 }  // namespace
