@@ -24,6 +24,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -64,7 +65,7 @@ struct Arranque {
   FijadorDeGLib FijarGLib = nullptr;
   ManejadorDeGLib GLibPrevio = nullptr;
   std::new_handler NewPrevio = nullptr;
-  struct sigaction TuberiaPrevia {};
+  void (*TuberiaPrevia)(int) = SIG_DFL;
   std::array<struct sigaction, Senales.size()> SenalesPrevias{};
   std::array<bool, Senales.size()> Vigiladas{};
 
@@ -430,15 +431,11 @@ void ComprobarPantallas() {
   const QString plataforma = QGuiApplication::platformName();
   if (plataforma.isEmpty()) return;
   const QList<QScreen*> pantallas = QGuiApplication::screens();
-  if (pantallas.isEmpty()) {
-    Terminar(
-        QString::fromUtf8("la plataforma gráfica «%1» no tiene ninguna pantalla").arg(plataforma));
-  }
+  const bool ninguna = pantallas.isEmpty();
   if (std::all_of(pantallas.begin(), pantallas.end(),
                   [](const QScreen* PantallaAux) { return PantallaAux->size().isEmpty(); })) {
-    Terminar(QString::fromUtf8("la plataforma gráfica «%1» no tiene ninguna pantalla encendida "
-                               "(solo una de 0x0)")
-                 .arg(plataforma));
+    Terminar(QString::fromUtf8("la plataforma gráfica «%1» no tiene ninguna pantalla%2")
+                 .arg(plataforma, ninguna ? QString() : QStringLiteral(" encendida")));
   }
 }
 
@@ -484,10 +481,7 @@ void VigilarArranque() {
     if (estado.Vigiladas[i]) ::sigaction(Senales[i], &accion, nullptr);
   }
   // A closed standard error must not turn a failed start into a death by SIGPIPE.
-  struct sigaction ignorar {};
-  ignorar.sa_handler = SIG_IGN;
-  sigemptyset(&ignorar.sa_mask);
-  ::sigaction(SIGPIPE, &ignorar, &estado.TuberiaPrevia);
+  estado.TuberiaPrevia = std::signal(SIGPIPE, SIG_IGN);
   std::atexit(AlSalir);
   qAddPreRoutine(ComprobarPantallas);
 }
@@ -506,7 +500,7 @@ void ConcluirArranque() {
   for (std::size_t i = 0; i < Senales.size(); ++i) {
     if (estado.Vigiladas[i]) ::sigaction(Senales[i], &estado.SenalesPrevias[i], nullptr);
   }
-  ::sigaction(SIGPIPE, &estado.TuberiaPrevia, nullptr);
+  std::signal(SIGPIPE, estado.TuberiaPrevia);
   std::set_new_handler(estado.NewPrevio);
   if (estado.FijarGLib != nullptr) estado.FijarGLib(estado.GLibPrevio, nullptr);
   qInstallMessageHandler(estado.Previo);
