@@ -39,6 +39,7 @@ const char* const LineaEspanola = "velmaras-metricas no puede abrir su ventana";
 
 void CerrarAlPintar(QWidget& VentanaAux) {
   struct Cierre : QObject {
+    using QObject::QObject;
     bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override {
       if (EventoAux->type() == QEvent::Paint) {
         QTimer::singleShot(0, static_cast<QWidget*>(ObjetoAux), &QWidget::close);
@@ -46,7 +47,7 @@ void CerrarAlPintar(QWidget& VentanaAux) {
       return false;
     }
   };
-  VentanaAux.installEventFilter(new Cierre);
+  VentanaAux.installEventFilter(new Cierre(&VentanaAux));
 }
 
 class Vigia : public ::testing::Test {
@@ -58,12 +59,13 @@ class Vigia : public ::testing::Test {
 TEST_F(Vigia, VentanaCerradaAntesDePintarNoEsUnFallo) {
   EXPECT_EXIT(Ejecutar([](QWidget& VentanaAux) {
                 struct Pintura : QObject {
+                  using QObject::QObject;
                   bool eventFilter(QObject*, QEvent* EventoAux) override {
                     if (EventoAux->type() == QEvent::Paint) std::_Exit(3);  // the case is lost
                     return false;
                   }
                 };
-                VentanaAux.installEventFilter(new Pintura);
+                VentanaAux.installEventFilter(new Pintura(&VentanaAux));
                 VentanaAux.setAttribute(Qt::WA_DontShowOnScreen);
                 QTimer::singleShot(0, &VentanaAux, &QWidget::close);
               }),
@@ -111,7 +113,7 @@ TEST_P(SenalEnElArranque, LaNombraAntesDeLoRetenido) {
 
 INSTANTIATE_TEST_SUITE_P(
     Senales, SenalEnElArranque,
-    ::testing::Values(Senal{"SIGSEGV", SIGSEGV, "el arranque falló con la señal SIGSEGV"},
+    ::testing::Values(Senal{"SIGILL", SIGILL, "el arranque falló con la señal SIGILL"},
                       Senal{"SIGABRT", SIGABRT, "el arranque se abortó \\(SIGABRT\\)"},
                       Senal{"SIGTERM", SIGTERM, "el arranque se interrumpió \\(SIGTERM\\)"}),
     NombreDeFila{});
