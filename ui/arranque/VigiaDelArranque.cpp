@@ -52,6 +52,7 @@ constexpr std::array<int, 9> Senales{SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE,
 
 // Qt's messages are held as Qt wrote them when they were made; a flood keeps its first ones.
 constexpr std::size_t Capacidad = std::size_t{64} << 10;
+constexpr char Desborde[] = "[…]\n";
 
 struct Intento {  // a platform plugin that Qt tried: missing, or found but unable to start
   QString Plataforma;
@@ -82,7 +83,6 @@ struct Arranque {
   QByteArray LineaDescriptores;
   QByteArray LineaMemoria;
   QByteArray LineaAvisoFatal;
-  QByteArray LineaDesborde;
   std::array<QByteArray, Senales.size()> LineasDeSenal;
 };
 
@@ -114,7 +114,7 @@ void Escribir(const QByteArray& TextoAux) noexcept {
 void EscribirRetenido() noexcept {
   const Arranque& estado = Estado();
   Escribir(estado.Retenido.data(), estado.Largo.load(std::memory_order_acquire));
-  if (estado.Desbordado) Escribir(estado.LineaDesborde);
+  if (estado.Desbordado) Escribir(Desborde, sizeof Desborde - 1);
 }
 
 // Under Cerrojo.
@@ -402,7 +402,6 @@ void ComponerLineas() {
   Arranque& estado = Estado();
   estado.LineaDescriptores = Linea(FaltanDescriptores());
   estado.LineaMemoria = Linea(FaltaMemoria());
-  estado.LineaDesborde = QByteArray("[…]\n");
   // Qt aborts after a warning or a critical message that these variables make fatal.
   QStringList fatales;
   for (const char* variable : {"QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS"}) {
