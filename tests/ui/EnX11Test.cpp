@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The real program on the X server that xvfb-run gives the suite (with -auth, as it starts Xvfb):
-// what its main window tells the window manager, and its start where X refuses it, where a
-// library of Qt's xcb plugin is broken, and where descriptors, memory or a warning made fatal run
-// out.  Without an X server the suite is skipped.
+// what its main window tells the window manager, and its start where X refuses it, and where
+// descriptors, memory, a thread's stack or a warning made fatal run out.  Without an X server the
+// suite is skipped.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <xcb/xcb.h>
@@ -22,10 +22,12 @@
 
 #include "NombreDeFila.h"
 #include "ui/ArranqueFallido.h"
+#include "ui/arranque/DichosDeQt.h"
 
 namespace {
 
 using Variables = std::vector<std::pair<QString, QString>>;
+using Limites = std::vector<std::pair<int, rlim_t>>;  // resource, soft and hard limit
 
 xcb_atom_t Atomo(xcb_connection_t* ConexionAux, const char* NombreAux) {
   xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(
@@ -88,12 +90,12 @@ xcb_window_t VentanaDe(xcb_connection_t* ConexionAux, qint64 ProcesoAux) {
   return hallada;
 }
 
-// The program, started with some variables changed and maybe one resource limited, until it
-// ends or maps its window.
+// The program, started with some variables changed and some resources limited, until it ends or
+// maps its window.
 class Programa {
  public:
-  Programa(xcb_connection_t* ConexionAux, const Variables& VariablesAux, int RecursoAux = -1,
-           rlim_t LimiteAux = 0)
+  Programa(xcb_connection_t* ConexionAux, const Variables& VariablesAux,
+           const Limites& LimitesAux = {})
       : Conexion_(ConexionAux) {
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
@@ -108,12 +110,12 @@ class Programa {
       }
     }
     Proceso_.setProcessEnvironment(entorno);
-    if (RecursoAux >= 0) {
-      Proceso_.setChildProcessModifier([RecursoAux, LimiteAux] {
-        const rlimit limite{LimiteAux, LimiteAux};
-        ::setrlimit(RecursoAux, &limite);
-      });
-    }
+    Proceso_.setChildProcessModifier([LimitesAux] {
+      for (const auto& [recurso, valor] : LimitesAux) {
+        const rlimit limite{valor, valor};
+        ::setrlimit(recurso, &limite);
+      }
+    });
     Proceso_.start(QStringLiteral(VELMARAS_PROGRAMA), {});
     Proceso_.waitForStarted();
     // Not a measure of time: a guard against a start that hangs.
@@ -243,6 +245,7 @@ struct Entorno {
   Variables Cambios;  // a null value removes the variable
   QString Falta;
   QString Razon;
+  Limites Recursos = {};
 
   friend void PrintTo(const Entorno& FilaAux, std::ostream* SalidaAux) {
     *SalidaAux << FilaAux.Nombre;
@@ -252,7 +255,10 @@ struct Entorno {
 class ArranqueEnX11 : public EnX11, public ::testing::WithParamInterface<Entorno> {};
 
 TEST_P(ArranqueEnX11, LaCausaAntesQueQt) {
-  Programa programa(Conexion, GetParam().Cambios);
+  if (Sanitizado() && !GetParam().Recursos.empty()) {
+    GTEST_SKIP() << "los sanitizadores reservan un espacio de direcciones enorme";
+  }
+  Programa programa(Conexion, GetParam().Cambios, GetParam().Recursos);
   ASSERT_TRUE(programa.Termino()) << "el programa abrió su ventana";
   ComprobarFallo(programa.Salida(), GetParam().Falta, GetParam().Razon);
 }
@@ -260,33 +266,76 @@ TEST_P(ArranqueEnX11, LaCausaAntesQueQt) {
 INSTANTIATE_TEST_SUITE_P(
     Servidor, ArranqueEnX11,
     ::testing::Values(
-        // The server answers and refuses: it is not a server that does not answer.
+        // The server answers and refuses, and the session's authorization cannot be read.
         Entorno{"autorizacion_ajena",
                 {{"XAUTHORITY", "/nonexistent"}},
-                QString::fromUtf8("rechaza la conexión"),
+                QString::fromUtf8("» (no se puede leer la autorización: XAUTHORITY=/nonexistent)"),
                 "qt.qpa.xcb: could not connect to display"},
-        // The plugin is there and the server answers: the library is to blame.
-        Entorno{"biblioteca_rota",
-                {{"LD_LIBRARY_PATH", VELMARAS_BIBLIOTECA_ROTA}},
-                QString::fromUtf8("Qt no pudo cargar la plataforma gráfica «xcb»"),
-                "libxcb-icccm.so.4"},
+        // Room for every library, none for the stack of X11's event reader.
+        Entorno{"hilo_sin_pila",
+                {},
+                QString::fromUtf8("Qt no pudo crear un hilo"),
+                QString::fromUtf8(velmaras::ui::dichos::HiloSinCrear.Comienzo.data(),
+                                  qsizetype(velmaras::ui::dichos::HiloSinCrear.Comienzo.size())),
+                {{RLIMIT_STACK, rlim_t{1500} << 20}, {RLIMIT_AS, rlim_t{1000} << 20}}},
         Entorno{"avisos_fatales",
                 {{"QT_FATAL_WARNINGS", "1"}, {"XDG_RUNTIME_DIR", QString()}},
                 "QT_FATAL_WARNINGS",
                 "XDG_RUNTIME_DIR not set"}),
     NombreDeFila{});
 
+// The server refuses one client more: it is not a fault of the authorization.
+TEST_F(EnX11, ServidorSinSitio) {
+  std::vector<xcb_connection_t*> conexiones;
+  for (xcb_connection_t* otra = nullptr; conexiones.size() < 2048;) {
+    otra = xcb_connect(nullptr, nullptr);
+    conexiones.push_back(otra);
+    if (xcb_connection_has_error(otra) != 0) break;
+  }
+  {
+    Programa programa(Conexion, {});
+    EXPECT_TRUE(programa.Termino());
+    const SalidaDelPrograma salida = programa.Salida();
+    ComprobarFallo(salida, QString::fromUtf8("rechaza la conexión: «Maximum number of clients"),
+                   {});
+    EXPECT_FALSE(salida.Error.contains(QString::fromUtf8("autorización")))
+        << "no es la autorización";
+  }
+  for (xcb_connection_t* otra : conexiones) xcb_disconnect(otra);
+  // The server frees the places once it has read the closings: until a client gets in again.
+  for (bool entra = false; !entra;) {
+    xcb_connection_t* otra = xcb_connect(nullptr, nullptr);
+    entra = xcb_connection_has_error(otra) == 0;
+    xcb_disconnect(otra);
+  }
+}
+
+// Whether a top-level window was mapped since the last call: the program's, the only other client.
+bool SeMapeo(xcb_connection_t* ConexionAux) {
+  std::free(xcb_get_input_focus_reply(ConexionAux, xcb_get_input_focus(ConexionAux), nullptr));
+  bool mapeada = false;  // every event sent before that reply has arrived
+  while (xcb_generic_event_t* suceso = xcb_poll_for_event(ConexionAux)) {
+    mapeada = mapeada || (suceso->response_type & 0x7f) == XCB_MAP_NOTIFY;
+    std::free(suceso);
+  }
+  return mapeada;
+}
+
 // Every limit from the first that lets the dynamic loader start the program to the first that
-// lets it open its window.
+// lets it open its window.  A window that was mapped counts as opened even if the process died
+// before it could be seen: descriptors may run out after the first paint, when the start is over.
 TEST_F(EnX11, SinDescriptoresLibres) {
   if (Sanitizado()) GTEST_SKIP() << "los sanitizadores abren descriptores propios";
+  const std::uint32_t sucesos = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(Conexion, Raiz(Conexion), XCB_CW_EVENT_MASK, &sucesos);
+  SeMapeo(Conexion);
   const QString agotados = QString::fromLocal8Bit(std::strerror(EMFILE));
   int fallidos = 0;
   bool abrio = false;
   for (rlim_t limite = 3; limite <= 64 && !abrio; ++limite) {
-    Programa programa(Conexion, {}, RLIMIT_NOFILE, limite);
-    abrio = programa.Ventana() != XCB_NONE;
+    Programa programa(Conexion, {}, {{RLIMIT_NOFILE, limite}});
     SalidaDelPrograma salida = programa.Salida();
+    abrio = programa.Ventana() != XCB_NONE || SeMapeo(Conexion);
     if (abrio || salida.Codigo == 127) continue;  // 127: before main, the loader's own message
     SCOPED_TRACE(testing::Message() << "ulimit -n " << limite);
     ComprobarFallo(salida, QString::fromUtf8("descriptores de archivo"), agotados);
@@ -301,7 +350,7 @@ TEST_F(EnX11, SinDescriptoresLibres) {
 TEST_F(EnX11, SinMemoria) {
   if (Sanitizado()) GTEST_SKIP() << "los sanitizadores reservan un espacio de direcciones enorme";
   for (rlim_t mib = 16; mib <= 512; mib += 4) {
-    Programa programa(Conexion, {}, RLIMIT_AS, mib << 20);
+    Programa programa(Conexion, {}, {{RLIMIT_AS, mib << 20}});
     ASSERT_EQ(programa.Ventana(), XCB_NONE) << "abrió su ventana con " << mib << " MiB";
     SalidaDelPrograma salida = programa.Salida();
     if (salida.Codigo == 127) continue;

@@ -3,17 +3,23 @@
 
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
-// The program's start, watched from before the QApplication is built (ExigirPantalla) until its
-// main window's first paint (ConcluirAlPintar).  Should the start fail meanwhile (no display, a
-// server that refuses, a platform plugin that is missing or does not load, no screen, too few file
-// descriptors or too little memory, a fatal message of Qt or of GLib), the program ends with exit
-// code 1 and, on standard error, one Spanish line that names the cause followed by what Qt said.
-// Otherwise Qt's messages reach standard error as usual, only once the window is painted.
+// The program's start, watched from before the QApplication is built (VigilarArranque) until the
+// main window's first paint (ConcluirAlPintar) or the end of the run (ConcluirArranque).  Should
+// the start fail meanwhile (no display, a server that refuses, a platform plugin that is missing
+// or does not load, no usable screen, too few file descriptors or too little memory, a fatal
+// message of Qt or of GLib, a crash or an interruption), the program ends, with exit code 1 unless
+// a signal ends it, after one Spanish line on standard error that names the cause, followed by
+// what Qt said meanwhile.  Otherwise Qt's messages reach standard error once the start is over.
 namespace velmaras::ui {
 
-void ExigirPantalla();
-void ConcluirAlPintar(QWidget& VentanaAux);
+void VigilarArranque();
+// Ends the watch at the window's first paint, then runs DespuesAux once that paint is done.
+void ConcluirAlPintar(QWidget& VentanaAux, std::function<void()> DespuesAux);
+// Ends the watch if it still runs: a window closed before its first paint did open.
+void ConcluirArranque();
 
 }  // namespace velmaras::ui
