@@ -14,6 +14,7 @@ namespace velmaras::ui {
 int EjecutarPrograma(int argc, char** argv, const std::function<void(QWidget&)>& AntesDeMostrar) {
   ExigirPantalla();
   QApplication aplicacion(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8("Velmaras métricas"));  // for screen readers
   CargarTraduccionesDeQt(aplicacion);
   QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");  // its menu entry, on Wayland
   frmVelmaras ventana;
