@@ -306,8 +306,8 @@ void ComprobarFila(SelectorQt& ListaAux) {
   EXPECT_TRUE(vista->selectionModel()->isSelected(vista->currentIndex()));
 }
 
-// No list makes its popup view at start, nor when another's handler refills it; the focused list
-// makes it at its first change, another at its first opening or when a screen reader asks for its
+// No list makes its popup view at start, nor when another's handler refills it; a list makes it
+// at its first change with the focus, at its first opening or when a screen reader asks for its
 // items, each with its row on the current item, which it follows from then on.
 TEST_F(VentanaActiva, CadaVistaSeHaceCuandoHaceFalta) {
   SelectorQt& tipos = Lista("cboTipos");
@@ -317,8 +317,14 @@ TEST_F(VentanaActiva, CadaVistaSeHaceCuandoHaceFalta) {
   QCoreApplication::processEvents();
   for (SelectorQt* lista : {&tipos, &origen, &destino}) EXPECT_EQ(VistaDe(*lista), nullptr);
 
+  // Asked for, the focused list's view takes its row in silence: the item is not new.
+  QSignalSpy resaltados(&tipos, &QComboBox::highlighted);
+  ASSERT_NE(QAccessible::queryAccessibleInterface(&tipos)->child(0), nullptr);
+  ComprobarFila(tipos);
+  EXPECT_EQ(resaltados.count(), 0);
   QTest::keyClick(&tipos, Qt::Key_Down);
   ComprobarFila(tipos);
+  EXPECT_EQ(resaltados.count(), 1);
   EXPECT_EQ(VistaDe(origen), nullptr);
   EXPECT_EQ(VistaDe(destino), nullptr);
 

@@ -37,14 +37,19 @@ class SelectorAccesible : public QAccessibleWidget {
 
   QString text(QAccessible::Text TextoAux) const override {
     QString texto;
-    if (TextoAux == QAccessible::Name) {
-      texto = Selector().itemData(Selector().currentIndex(), Qt::AccessibleTextRole).toString();
-    }
-    if (TextoAux == QAccessible::Accelerator) {
-      texto = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
-    }
-    if ((TextoAux == QAccessible::Name && texto.isEmpty()) || TextoAux == QAccessible::Value) {
-      texto = Selector().currentText();
+    switch (TextoAux) {
+      case QAccessible::Name:
+        texto = Selector().itemData(Selector().currentIndex(), Qt::AccessibleTextRole).toString();
+        if (texto.isEmpty()) texto = Selector().currentText();
+        break;
+      case QAccessible::Value:
+        texto = Selector().currentText();
+        break;
+      case QAccessible::Accelerator:
+        texto = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        break;
+      default:
+        break;
     }
     return texto.isEmpty() ? QAccessibleWidget::text(TextoAux) : texto;
   }
@@ -170,13 +175,13 @@ QAbstractItemView* SelectorQt::VistaHecha() const { return findChild<QAbstractIt
 QAbstractItemView& SelectorQt::VistaAlDia() {
   const bool nueva = VistaHecha() == nullptr;
   QAbstractItemView& vista = *view();
-  if (nueva) PonerFila(vista);
+  if (nueva) PonerFila(vista, true);  // in silence: the current item is not new
   return vista;
 }
 
 // Made here for the focused list alone: the others' views wait until they are needed.
 void SelectorQt::SeguirAlActual() {
-  if (QAbstractItemView* vista = hasFocus() ? view() : VistaHecha()) PonerFila(*vista);
+  if (QAbstractItemView* vista = hasFocus() ? view() : VistaHecha()) PonerFila(*vista, !hasFocus());
   const int actual = currentIndex();
   const QString hablado = actual == -1 ? QString() : Hablado(actual);
   const QString descripcion = hablado.isEmpty() || Proposito_.isEmpty()
@@ -190,11 +195,11 @@ void SelectorQt::SeguirAlActual() {
 // focused item.  A list without the focus, refilled by another's handler, moves its row in
 // silence: Orca would read that list's item in place of the focused one.  The description is read
 // whenever the box takes the focus.
-void SelectorQt::PonerFila(QAbstractItemView& VistaAux) {
+void SelectorQt::PonerFila(QAbstractItemView& VistaAux, bool EnSilencioAux) {
   const QModelIndex fila = model()->index(currentIndex(), modelColumn(), rootModelIndex());
   QItemSelectionModel& seleccion = *VistaAux.selectionModel();
   if (seleccion.currentIndex() != fila || (fila.isValid() && !seleccion.isSelected(fila))) {
-    const QSignalBlocker sinAvisos(hasFocus() ? nullptr : &seleccion);
+    const QSignalBlocker sinAvisos(EnSilencioAux ? &seleccion : nullptr);
     VistaAux.setCurrentIndex(fila);
   }
 }

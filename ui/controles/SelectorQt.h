@@ -62,7 +62,7 @@ class SelectorQt : public QComboBox, public Selector {
   void ExigirPosicion(std::int32_t PosicionAux) const;
   void Avisar() const;
   void SeguirAlActual();
-  void PonerFila(QAbstractItemView& VistaAux);
+  void PonerFila(QAbstractItemView& VistaAux, bool EnSilencioAux);
   [[nodiscard]] QString Hablado(int PosicionAux) const;
 
   std::function<void()> Manejador_;
