@@ -62,10 +62,6 @@ class SelectorAccesible : public QAccessibleWidget {
   }
 
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-  QString localizedActionDescription(const QString& AccionAux) const override {
-    return actionNames().contains(AccionAux) ? QComboBox::tr("Open the combo box selection popup")
-                                             : QString();
-  }
   void doAction(const QString& AccionAux) override {
     if (!actionNames().contains(AccionAux)) return;
     if (Abierta()) {
@@ -74,7 +70,6 @@ class SelectorAccesible : public QAccessibleWidget {
       Selector().showPopup();
     }
   }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
   SelectorQt& Selector() const { return *static_cast<SelectorQt*>(widget()); }
