@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,7 +145,9 @@ TEST(Accesibilidad, VentanaDeCreditos) {
   EXPECT_EQ(raiz->text(QAccessible::Name), QString::fromUtf8("Acerca de velmaras métricas"));
   ComprobarArbol(
       ventana,
-      {{"picIcon", QAccessible::Graphic, QString::fromUtf8("Icono de Velmaras métricas"), "", ""},
+      {{"picIcon", QAccessible::Graphic, "", "", ""},
+       {"Line1(0)", QAccessible::Separator, "", "", ""},
+       {"Line1(1)", QAccessible::Separator, "", "", ""},
        {"lblTitle", QAccessible::StaticText, QString::fromUtf8("Velmaras métricas"), "", ""},
        {"lblVersion", QAccessible::StaticText, QString::fromUtf8("Versión 2.0 (2003-2004)"), "",
         ""},
@@ -292,6 +295,58 @@ TEST_F(VentanaActiva, SoloHablaLaListaEnfocada) {
   }
 }
 
+// A list's popup view, if it has been made.
+QAbstractItemView* VistaDe(SelectorQt& ListaAux) { return ListaAux.findChild<QAbstractItemView*>(); }
+
+// The view's current row, selected, is the list's current item.
+void ComprobarFila(SelectorQt& ListaAux) {
+  QAbstractItemView* vista = VistaDe(ListaAux);
+  ASSERT_NE(vista, nullptr);
+  EXPECT_EQ(vista->currentIndex().row(), ListaAux.currentIndex());
+  EXPECT_TRUE(vista->selectionModel()->isSelected(vista->currentIndex()));
+}
+
+// No list makes its popup view at start, nor when another's handler refills it; a list makes it
+// at its first change with the focus, at its first opening or when a screen reader asks for its
+// items, each with its row on the current item, which it follows from then on.
+TEST_F(VentanaActiva, CadaVistaSeHaceCuandoHaceFalta) {
+  SelectorQt& tipos = Lista("cboTipos");
+  SelectorQt& origen = Lista("cboVelmaras(0)");
+  SelectorQt& destino = Lista("cboVelmaras(1)");
+  ASSERT_TRUE(tipos.hasFocus());
+  QCoreApplication::processEvents();
+  for (SelectorQt* lista : {&tipos, &origen, &destino}) EXPECT_EQ(VistaDe(*lista), nullptr);
+
+  // Asked for, the focused list's view takes its row in silence: the item is not new.
+  QSignalSpy resaltados(&tipos, &QComboBox::highlighted);
+  ASSERT_NE(QAccessible::queryAccessibleInterface(&tipos)->child(0), nullptr);
+  ComprobarFila(tipos);
+  EXPECT_EQ(resaltados.count(), 0);
+  QTest::keyClick(&tipos, Qt::Key_Down);
+  ComprobarFila(tipos);
+  EXPECT_EQ(resaltados.count(), 1);
+  EXPECT_EQ(VistaDe(origen), nullptr);
+  EXPECT_EQ(VistaDe(destino), nullptr);
+
+  QAccessibleInterface* lectura = QAccessible::queryAccessibleInterface(&origen);
+  EXPECT_EQ(lectura->text(QAccessible::Name), "m^2");
+  EXPECT_FALSE(lectura->state().expanded);
+  EXPECT_EQ(VistaDe(origen), nullptr);  // its name and its state need no view
+  origen.Seleccionar(3);
+  ASSERT_NE(lectura->child(0), nullptr);
+  EXPECT_EQ(lectura->child(0)->object(), VistaDe(origen));
+  EXPECT_EQ(lectura->indexOfChild(lectura->child(0)), 0);
+  ComprobarFila(origen);
+  origen.Seleccionar(5);
+  ComprobarFila(origen);
+
+  destino.Seleccionar(2);
+  destino.showPopup();
+  ComprobarFila(destino);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&destino)->state().expanded);
+  destino.hidePopup();
+}
+
 // The focus starts in cboTipos, and the result stands between the value and the button.
 TEST_F(VentanaActiva, ElResultadoEstaAUnTab) {
   ASSERT_EQ(QApplication::focusWidget(), &Lista("cboTipos"));
@@ -304,6 +359,22 @@ TEST_F(VentanaActiva, ElResultadoEstaAUnTab) {
   } while (control != QApplication::focusWidget());
   EXPECT_EQ(cadena, (QStringList{"cboTipos", "cboVelmaras(0)", "cboVelmaras(1)", "Text1", "Label1",
                                  "Command1"}));
+}
+
+// The focus ring shows on cboTipos from the start, as it does once a round of Tab brings the focus
+// back there, and as it does not on a list that has lost the focus.
+TEST_F(VentanaActiva, ElFocoSeVeDesdeElInicio) {
+  SelectorQt& tipos = Lista("cboTipos");
+  ASSERT_TRUE(tipos.hasFocus());
+  const QImage alInicio = tipos.grab().toImage();
+  ventana.findChild<QPushButton*>("Command1")->setFocus(Qt::OtherFocusReason);
+  const QImage sinFoco = tipos.grab().toImage();
+  for (int i = 0; i < 6 && !tipos.hasFocus(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  ASSERT_TRUE(tipos.hasFocus());
+  EXPECT_NE(alInicio, sinFoco);
+  EXPECT_EQ(alInicio, tipos.grab().toImage());
 }
 
 struct Hablado {
@@ -342,9 +413,12 @@ TEST(Accesibilidad, NombresConAcentos) {
   ASSERT_EQ(tipos.count(), 13);
   QStringList mostrados;
   QStringList dichos;
+  QStringList nombresDeLaLista;  // what braille and a flat review show for the closed list
   for (int i = 0; i < tipos.count(); ++i) {
     mostrados << tipos.itemText(i);
     dichos << vista->child(i)->text(QAccessible::Name);
+    tipos.Seleccionar(i);
+    nombresDeLaLista << QAccessible::queryAccessibleInterface(&tipos)->text(QAccessible::Name);
   }
   EXPECT_EQ(mostrados, (QStringList{"Longitud", "Area", "Volumen", "Tiempo", "Velocidad", "Masa",
                                     "Fuerza", "Energia", "Potencia", QString::fromUtf8("Presión"),
@@ -352,13 +426,13 @@ TEST(Accesibilidad, NombresConAcentos) {
   EXPECT_EQ(dichos, QString::fromUtf8("Longitud,Área,Volumen,Tiempo,Velocidad,Masa,Fuerza,Energía,"
                                       "Potencia,Presión,Temperatura,Ángulo,Moneda")
                         .split(','));
+  EXPECT_EQ(nombresDeLaLista, dichos);
 
   frmAbout acerca;
   acerca.show();
   ComprobarHablados(
       acerca, {{"", Titulo, "Acerca de velmaras metricas", "Acerca de velmaras métricas"},
-               {"lblTitle", TextoDeEtiqueta, "Velmaras metricas", "Velmaras métricas"},
-               {"picIcon", [](QWidget&) { return QString(); }, "", "Icono de Velmaras métricas"}});
+               {"lblTitle", TextoDeEtiqueta, "Velmaras metricas", "Velmaras métricas"}});
   const QString credito = acerca.findChild<QLabel*>("lblDescription")->text();
   EXPECT_TRUE(credito.startsWith("Velmaras metricas convierte"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(acerca.findChild<QLabel*>("lblDescription"))

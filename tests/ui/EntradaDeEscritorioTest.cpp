@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // The program started as main starts it: it names itself by its desktop entry, the one the package
-// installs (on Wayland the compositor finds the program's icon and menu entry by that name), and
-// speaks Qt's own texts in Spanish from the end of its first paint, not before.
+// installs (on Wayland the compositor finds the program's icon and menu entry by that name), a
+// screen reader names it by its own name, and it speaks Qt's own texts in Spanish from the end of
+// its first paint, not before.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -24,14 +26,17 @@ TEST(Programa, SeNombraPorSuEntradaDeEscritorio) {
   char nombre[] = "velmaras-metricas";
   char* argumentos[] = {nombre, nullptr};
   QString entrada;
+  QString nombreAccesible;
   const int salida = velmaras::ui::EjecutarPrograma(1, argumentos, [&](QWidget& VentanaAux) {
     entrada = QGuiApplication::desktopFileName();
+    nombreAccesible = QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name);
     QTimer::singleShot(0, &VentanaAux, &QWidget::close);  // the program ends with its window
   });
   EXPECT_EQ(salida, 0);
   ASSERT_FALSE(entrada.isEmpty());
   EXPECT_TRUE(QFile::exists(QStringLiteral(VELMARAS_ENTRADAS "/") + entrada + ".desktop"))
       << entrada.toStdString();
+  EXPECT_EQ(nombreAccesible, QString::fromUtf8("Velmaras métricas"));  // not its file name
 }
 
 TEST(Programa, TraduceLosTextosDeQtTrasLaPrimeraPintura) {

@@ -45,6 +45,7 @@ int EjecutarPrograma(int argc, char** argv, const std::function<void(QWidget&)>&
   }
   VigilarArranque();
   QApplication aplicacion(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8("Velmaras métricas"));  // for screen readers
   QGuiApplication::setDesktopFileName("io.github.velmaras.Metricas");  // its menu entry, on Wayland
   frmVelmaras ventana;
   // None of Qt's own texts is on screen before the first paint.

@@ -3,14 +3,26 @@
 
 #include "ui/controles/Linea.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPen>
 
 namespace velmaras::ui {
+namespace {
+
+// A screen reader hears a line as the separator it draws, not as an empty filler.
+QAccessibleInterface* ComoSeparador(const QString&, QObject* ObjetoAux) {
+  auto* linea = dynamic_cast<Linea*>(ObjetoAux);
+  return linea == nullptr ? nullptr : new QAccessibleWidget(linea, QAccessible::Separator);
+}
+
+}  // namespace
 
 Linea::Linea(QWidget& PadreAux, const QColor& ColorAux, int AnchoAux)
     : QWidget(&PadreAux), Color_(ColorAux), Ancho_(AnchoAux) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Installed after QApplication's own factory, so that it is asked first.
+  [[maybe_unused]] static const bool instalada = (QAccessible::installFactory(ComoSeparador), true);
 }
 
 // The widget covers the line's bounding box, widened by the line's width downwards and to the

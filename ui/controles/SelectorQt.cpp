@@ -4,7 +4,9 @@
 #include "ui/controles/SelectorQt.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QSignalBlocker>
 #include <QVariant>
 
@@ -12,8 +14,81 @@
 #include "ui/controles/TextoQt.h"
 
 namespace velmaras::ui {
+namespace {
+
+// Qt's own interface for a list, but named by its current item's spoken name (Qt names it by the
+// shown text on Linux), and with a view made only when its items are asked for.
+class SelectorAccesible : public QAccessibleWidget {
+ public:
+  explicit SelectorAccesible(SelectorQt& SelectorAux)
+      : QAccessibleWidget(&SelectorAux, QAccessible::ComboBox) {}
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int IndiceAux) const override {
+    return IndiceAux == 0 ? QAccessible::queryAccessibleInterface(&Selector().VistaAlDia())
+                          : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* HijoAux) const override {
+    const QAbstractItemView* vista = Selector().VistaHecha();
+    return vista != nullptr && HijoAux->object() == vista ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+
+  QString text(QAccessible::Text TextoAux) const override {
+    QString texto;
+    switch (TextoAux) {
+      case QAccessible::Name:
+        texto = Selector().itemData(Selector().currentIndex(), Qt::AccessibleTextRole).toString();
+        if (texto.isEmpty()) texto = Selector().currentText();
+        break;
+      case QAccessible::Value:
+        texto = Selector().currentText();
+        break;
+      case QAccessible::Accelerator:
+        texto = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        break;
+      default:
+        break;
+    }
+    return texto.isEmpty() ? QAccessibleWidget::text(TextoAux) : texto;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State estado = QAccessibleWidget::state();
+    estado.expandable = true;
+    estado.expanded = Abierta();
+    return estado;
+  }
+
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& AccionAux) override {
+    if (!actionNames().contains(AccionAux)) return;
+    if (Abierta()) {
+      Selector().hidePopup();
+    } else {
+      Selector().showPopup();
+    }
+  }
+
+ private:
+  SelectorQt& Selector() const { return *static_cast<SelectorQt*>(widget()); }
+  bool Abierta() const {
+    const QAbstractItemView* vista = Selector().VistaHecha();
+    return vista != nullptr && vista->isVisible();
+  }
+};
+
+QAccessibleInterface* ComoSelector(const QString&, QObject* ObjetoAux) {
+  auto* selector = dynamic_cast<SelectorQt*>(ObjetoAux);
+  return selector == nullptr ? nullptr : new SelectorAccesible(*selector);
+}
+
+}  // namespace
 
 SelectorQt::SelectorQt(QWidget* PadreAux) : QComboBox(PadreAux) {
+  // Installed after QApplication's own factory, so that it is asked first.
+  [[maybe_unused]] static const bool instalada = (QAccessible::installFactory(ComoSelector), true);
   setEditable(false);
   // QComboBox emits `activated` for the user's choices only, also when the item stays the same.
   connect(this, &QComboBox::activated, this, [this] { Avisar(); });
@@ -90,24 +165,38 @@ void SelectorQt::Avisar() const {
   if (Manejador_) Manejador_();
 }
 
-// On Qt 6.4 a closed list tells a screen reader of a new item only through a name change that
-// Orca drops as redundant.  With the view's current row on that item, Qt reports it as the
-// focused item.  A list without the focus, refilled by another's handler, moves its row in
-// silence: Orca would read that list's item in place of the focused one.  The description is read
-// whenever the box takes the focus.
+QAbstractItemView* SelectorQt::VistaHecha() const { return findChild<QAbstractItemView*>(); }
+
+QAbstractItemView& SelectorQt::VistaAlDia() {
+  const bool nueva = VistaHecha() == nullptr;
+  QAbstractItemView& vista = *view();
+  if (nueva) PonerFila(vista, true);  // in silence: the current item is not new
+  return vista;
+}
+
+// Made here for the focused list alone: the others' views wait until they are needed.
 void SelectorQt::SeguirAlActual() {
+  if (QAbstractItemView* vista = hasFocus() ? view() : VistaHecha()) PonerFila(*vista, !hasFocus());
   const int actual = currentIndex();
-  const QModelIndex fila = model()->index(actual, modelColumn(), rootModelIndex());
-  QItemSelectionModel& seleccion = *view()->selectionModel();
-  if (seleccion.currentIndex() != fila || (fila.isValid() && !seleccion.isSelected(fila))) {
-    const QSignalBlocker sinAvisos(hasFocus() ? nullptr : &seleccion);
-    view()->setCurrentIndex(fila);
-  }
   const QString hablado = actual == -1 ? QString() : Hablado(actual);
   const QString descripcion = hablado.isEmpty() || Proposito_.isEmpty()
                                   ? hablado + Proposito_
                                   : hablado + ". " + Proposito_;
   if (descripcion != accessibleDescription()) setAccessibleDescription(descripcion);
+}
+
+// On Qt 6.4 a closed list tells a screen reader of a new item only through a name change that
+// Orca drops as redundant.  With the view's current row on that item, Qt reports it as the
+// focused item.  A list without the focus, refilled by another's handler, moves its row in
+// silence: Orca would read that list's item in place of the focused one.  The description is read
+// whenever the box takes the focus.
+void SelectorQt::PonerFila(QAbstractItemView& VistaAux, bool EnSilencioAux) {
+  const QModelIndex fila = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+  QItemSelectionModel& seleccion = *VistaAux.selectionModel();
+  if (seleccion.currentIndex() != fila || (fila.isValid() && !seleccion.isSelected(fila))) {
+    const QSignalBlocker sinAvisos(EnSilencioAux ? &seleccion : nullptr);
+    VistaAux.setCurrentIndex(fila);
+  }
 }
 
 // The item's description with its text ("metro, m"), else its spoken name, else its text.

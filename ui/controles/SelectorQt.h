@@ -16,7 +16,10 @@
 //   first item by itself when one is added to an empty list);
 // - an index outside the list raises IndiceFueraDeRango (QComboBox quietly makes it -1);
 // - a screen reader hears the current item at every change: the popup view's current row follows
-//   it, and the box's accessible description begins with the item's spoken name.
+//   it, and the box's accessible description begins with the item's spoken name; the box's
+//   accessible name is that item's spoken name, else its text;
+// - the popup view is made only when it is needed, at the first change while the list has the
+//   focus, at the first opening, or when a screen reader asks for the items.
 namespace velmaras::ui {
 
 class SelectorQt : public QComboBox, public Selector {
@@ -44,6 +47,10 @@ class SelectorQt : public QComboBox, public Selector {
 
   void hidePopup() override;
 
+  // The popup view, nullptr until it is made; and the view made if need be, on the current item.
+  [[nodiscard]] QAbstractItemView* VistaHecha() const;
+  QAbstractItemView& VistaAlDia();
+
   void Vaciar() override;
   void Agregar(std::u16string_view TextoAux) override;
   void FijarEtiqueta(std::int32_t PosicionAux, std::int32_t EtiquetaAux) override;
@@ -55,6 +62,7 @@ class SelectorQt : public QComboBox, public Selector {
   void ExigirPosicion(std::int32_t PosicionAux) const;
   void Avisar() const;
   void SeguirAlActual();
+  void PonerFila(QAbstractItemView& VistaAux, bool EnSilencioAux);
   [[nodiscard]] QString Hablado(int PosicionAux) const;
 
   std::function<void()> Manejador_;

@@ -8,6 +8,7 @@
 
 #include "ui/controles/Colores.h"
 #include "ui/controles/Rotulos.h"
+#include "ui/ventanas/Hablados.h"
 #include "ui/ventanas/recursos/velmaras.xpm"
 
 namespace velmaras::ui {
@@ -21,12 +22,6 @@ const char* const TextoDeCreditos =
 const char* const Aviso =
     "Este programa se entrega con sus créditos. Le rogamos que no los cambie ni los quite al "
     "copiarlo o distribuirlo.";
-
-// A shown text as it is spoken: the program's name with its accent, which a speech synthesizer
-// would follow.
-QString Hablado(const char* TextoAux) {
-  return QString::fromUtf8(TextoAux).replace("metricas", QString::fromUtf8("métricas"));
-}
 
 // Texts keep AA contrast (4.5:1) against the theme's background; lines, the 3:1 of a shape.
 constexpr double ContrasteDeTexto = 4.5;
@@ -66,7 +61,7 @@ const QIcon& IconoDeVentana() { return LosIconos().Icono; }
 
 frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   setWindowTitle("Acerca de velmaras metricas");
-  setAccessibleName(Hablado("Acerca de velmaras metricas"));
+  setAccessibleName(Hablado(windowTitle()));
   setWindowIcon(IconoDeVentana());
 
   // Created in the window's order; the button comes first in the tab order, so it has the focus.
@@ -74,8 +69,7 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   picIcon.setObjectName("picIcon");
   Colocar(picIcon, 240, 240, 540, 540);
   ImagenAjustada(picIcon, IconoDelPrograma());
-  // A picture has no text of its own for a screen reader to read.
-  picIcon.setAccessibleName(Hablado("Icono de Velmaras metricas"));
+  // Left unnamed: it only decorates the title beside it, which a screen reader reads already.
 
   cmdOK.setParent(this);
   cmdOK.setObjectName("cmdOK");
@@ -102,10 +96,10 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   }
   Colocar(lblDescription, 1080, 1125, 3885, 1170);
   lblDescription.setText(QString::fromUtf8(TextoDeCreditos));
-  lblDescription.setAccessibleName(Hablado(TextoDeCreditos));
+  lblDescription.setAccessibleName(Hablado(lblDescription.text()));
   Colocar(lblTitle, 1050, 240, 3885, 480);
   lblTitle.setText("Velmaras metricas");
-  lblTitle.setAccessibleName(Hablado("Velmaras metricas"));
+  lblTitle.setAccessibleName(Hablado(lblTitle.text()));
 
   Line1[0] = std::make_unique<Linea>(*this, Qt::white, 2);
   Line1[0]->setObjectName("Line1(0)");

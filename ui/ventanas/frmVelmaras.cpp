@@ -4,13 +4,13 @@
 #include "ui/ventanas/frmVelmaras.h"
 
 #include <optional>
-#include <utility>
 
 #include "catalogue/Catalogo.h"
 #include "ui/controles/Colores.h"
 #include "ui/controles/DeIzquierdaADerecha.h"
 #include "ui/controles/Rotulos.h"
 #include "ui/controles/TextoQt.h"
+#include "ui/ventanas/Hablados.h"
 #include "ui/ventanas/MensajesDeError.h"
 #include "ui/ventanas/frmAbout.h"
 
@@ -34,21 +34,6 @@ constexpr std::array<Rotulo, 5> Rotulos{{
     {"Label2(4)", "Conversión:", 360, 2760, 840, 195},
 }};
 
-// A type's name as it is spoken: three shown names lack their accents, which a speech
-// synthesizer would follow.
-QString TipoHablado(std::int32_t TipoAux) {
-  constexpr std::array<std::pair<const char*, const char*>, 3> ConAcento{{
-      {"Area", "Área"},
-      {"Energia", "Energía"},
-      {"Angulo", "Ángulo"},
-  }};
-  const QString mostrado = AQString(catalogo::NombreDe(TipoAux));
-  for (const auto& [sinAcento, hablado] : ConAcento) {
-    if (mostrado == QLatin1String(sinAcento)) return QString::fromUtf8(hablado);
-  }
-  return mostrado;
-}
-
 constexpr std::array<const char*, 2> DescripcionesDeUnidad{
     "Unidad en la que está escrito el dato",
     "Unidad a la que se convierte el dato",
@@ -68,7 +53,7 @@ void frmVelmaras::AlBordeDelEvento(Manejador ManejadorAux) {
 
 frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   setWindowTitle("Velmaras metricas");
-  setAccessibleName(QString::fromUtf8("Velmaras métricas"));
+  setAccessibleName(Hablado(windowTitle()));
   setWindowIcon(IconoDeVentana());
 
   // Created in the layout's order; the result takes its place in the focus chain below.
@@ -81,7 +66,8 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   cboTipos.setParent(this);
   cboTipos.setObjectName("cboTipos");
   Colocar(cboTipos, 1800, 240, 2055, 315);
-  cboTipos.NombrarPorEtiqueta(TipoHablado);
+  cboTipos.NombrarPorEtiqueta(
+      [](std::int32_t TipoAux) { return Hablado(AQString(catalogo::NombreDe(TipoAux))); });
   cboTipos.FijarProposito("Tipo de las unidades entre las que se convierte");
   cboTipos.AlSeleccionar([this] { AlBordeDelEvento([this] { cboTipos_Click(); }); });
 
@@ -122,7 +108,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   Command1.setObjectName("Command1");
   Colocar(Command1, 2640, 3960, 1215, 375);
   Command1.setText("Creditos");
-  Command1.setAccessibleName(QString::fromUtf8("Créditos"));
+  Command1.setAccessibleName(Hablado(Command1.text()));
   Command1.setAccessibleDescription(QString::fromUtf8("Muestra los créditos del programa"));
   connect(&Command1, &QPushButton::clicked, this,
           [this] { AlBordeDelEvento([this] { Command1_Click(); }); });
@@ -143,24 +129,26 @@ void frmVelmaras::Colorear() {
 
 frmVelmaras::~frmVelmaras() = default;
 
-clsVelmaras& frmVelmaras::Conversor() {
-  if (!Conversor_) Conversor_ = std::make_unique<clsVelmaras>();
-  return *Conversor_;
+// The focus ring shows from the start, as after a Tab: Qt draws it only once the keyboard has
+// moved the focus, and forgets that at each showing.
+void frmVelmaras::showEvent(QShowEvent* EventoAux) {
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  VentanaFija::showEvent(EventoAux);
 }
 
 void frmVelmaras::Cargar() {
   AlBordeDelEvento([this] {
-    Conversor().llenarComboBoxTipos(cboTipos);
+    Conversor.llenarComboBoxTipos(cboTipos);
     // Set after the first conversion, which involves no currency.
-    Conversor().Factor(85, 3300);
-    Conversor().Factor(84, 2850);
+    Conversor.Factor(85, 3300);
+    Conversor.Factor(84, 2850);
   });
 }
 
 void frmVelmaras::cboTipos_Click() {
   // The position of a type is its code.
-  Conversor().llenarComboBoxVelmaras(cboVelmaras[0], cboTipos.IndiceSeleccionado());
-  Conversor().llenarComboBoxVelmaras(cboVelmaras[1], cboTipos.IndiceSeleccionado());
+  Conversor.llenarComboBoxVelmaras(cboVelmaras[0], cboTipos.IndiceSeleccionado());
+  Conversor.llenarComboBoxVelmaras(cboVelmaras[1], cboTipos.IndiceSeleccionado());
 }
 
 void frmVelmaras::cboVelmaras_Click(int) { Recalcular(); }
@@ -189,7 +177,7 @@ void frmVelmaras::Recalcular() {
     Mostrar({});
     return;
   }
-  clsVelmaras& conversor = Conversor();
+  clsVelmaras& conversor = Conversor;
   conversor.Valor(*valor);
   conversor.Unidad(cboVelmaras[0].Etiqueta(origen));
   conversor.UnidadConv(cboVelmaras[1].Etiqueta(destino));

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "conversion/clsVelmaras.h"
 #include "ui/controles/CajaDeValor.h"
@@ -36,10 +35,9 @@ class frmVelmaras : public VentanaFija {
  protected:
   void Cargar() override;
   void Colorear() override;
+  void showEvent(QShowEvent* EventoAux) override;
 
  private:
-  clsVelmaras& Conversor();
-
   void cboTipos_Click();
   void cboVelmaras_Click(int IndexAux);
   void Text1_Change();
@@ -57,7 +55,7 @@ class frmVelmaras : public VentanaFija {
   std::array<QLabel, 5> Label2;
   QPushButton Command1;
 
-  std::unique_ptr<clsVelmaras> Conversor_;
+  clsVelmaras Conversor;
 };
 
 }  // namespace velmaras::ui

@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+// The start-up floor of the main window: the same eleven plain Qt controls, in the same places
+// and with the same texts, in a dialog of the size given as ANCHOxALTO, in pixels, and no code
+// of the program.  It leaves once its first paint is done, as the program does under its probe.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+class SalidaAlPintar : public QObject {
+ protected:
+  bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override {
+    if (EventoAux->type() == QEvent::Paint) {
+      ObjetoAux->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+struct Sitio {
+  int Izquierda;
+  int Arriba;
+  int Ancho;
+  int Alto;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication aplicacion(argc, argv);
+  const QStringList medidas = QApplication::arguments().value(1).split('x');
+  bool anchoLeido = false;
+  bool altoLeido = false;
+  const int ancho = medidas.value(0).toInt(&anchoLeido);
+  const int alto = medidas.value(1).toInt(&altoLeido);
+  if (medidas.size() != 2 || !anchoLeido || !altoLeido) {
+    qWarning("uso: velmaras_bench_controles ANCHOxALTO");
+    return 2;
+  }
+  QDialog dialogo;
+  dialogo.setWindowTitle("Velmaras metricas");
+  dialogo.setFixedSize(ancho, alto);
+  // The window's places are in twips of a client area 4095 wide, scaled as the window is.
+  const double escala = ancho / 4095.0;
+  const auto colocar = [escala](QWidget& ControlAux, Sitio SitioAux) {
+    ControlAux.setGeometry(qRound(SitioAux.Izquierda * escala), qRound(SitioAux.Arriba * escala),
+                           qRound(SitioAux.Ancho * escala), qRound(SitioAux.Alto * escala));
+  };
+
+  QLabel resultado("100 m -> 100 m", &dialogo);
+  resultado.setFrameShape(QFrame::Box);
+  resultado.setAlignment(Qt::AlignCenter);
+  colocar(resultado, {360, 3120, 3495, 495});
+
+  const QStringList tipos{"Longitud", "Area",        "Volumen", "Tiempo",  "Velocidad",
+                          "Masa",     "Fuerza",      "Energia", "Potencia",
+                          QString::fromUtf8("Presión"), "Temperatura", "Angulo", "Moneda"};
+  const QStringList longitudes{"m",  "cm", "mm",   "yd",   "ft", "in", "lyr",
+                               "km", "mi", "miUS", "ftUS", "u",  "A",  "fermi"};
+  QComboBox tipo(&dialogo);
+  tipo.addItems(tipos);
+  colocar(tipo, {1800, 240, 2055, 315});
+  std::array<QComboBox, 2> unidades;
+  for (int i = 0; i < 2; ++i) {
+    QComboBox& unidad = unidades[static_cast<std::size_t>(i)];
+    unidad.setParent(&dialogo);
+    unidad.addItems(longitudes);
+    colocar(unidad, {1800, 840 + 600 * i, 2055, 315});
+  }
+  QLineEdit valor("100", &dialogo);
+  colocar(valor, {1800, 2040, 2055, 375});
+
+  const std::array<std::pair<const char*, Sitio>, 5> rotulos{{
+      {"Tipo de unidad:", {240, 360, 1110, 195}},
+      {"Unidad dato:", {240, 960, 915, 195}},
+      {"Unidad a convertir:", {240, 1560, 1350, 195}},
+      {"Dato a convertir:", {240, 2160, 1185, 195}},
+      {"Conversión:", {360, 2760, 840, 195}},
+  }};
+  std::array<QLabel, 5> etiquetas;
+  for (std::size_t i = 0; i < rotulos.size(); ++i) {
+    etiquetas[i].setParent(&dialogo);
+    etiquetas[i].setText(QString::fromUtf8(rotulos[i].first));
+    colocar(etiquetas[i], rotulos[i].second);
+  }
+  QPushButton creditos("Creditos", &dialogo);
+  colocar(creditos, {2640, 3960, 1215, 375});
+
+  tipo.setFocus();
+  SalidaAlPintar salida;
+  dialogo.installEventFilter(&salida);
+  dialogo.show();
+  return QApplication::exec();
+}
