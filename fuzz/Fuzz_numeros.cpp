@@ -92,7 +92,7 @@ const std::array<char16_t, Nombres.size()> Grupos = [] {
 }();
 
 bool Blanco(char16_t CaracterAux) {
-  return std::u16string_view(u" \t\n\r").find(CaracterAux) != std::u16string_view::npos;
+  return std::u16string_view(u" \t\n\r\u00A0").find(CaracterAux) != std::u16string_view::npos;
 }
 
 void ProbarFormas(const std::u16string& TextoAux, char16_t GrupoAux,
