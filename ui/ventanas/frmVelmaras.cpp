@@ -3,6 +3,7 @@
 
 #include "ui/ventanas/frmVelmaras.h"
 
+#include <QKeyEvent>
 #include <optional>
 #include <utility>
 
@@ -47,6 +48,13 @@ QString TipoHablado(std::int32_t TipoAux) {
     if (mostrado == QLatin1String(sinAcento)) return QString::fromUtf8(hablado);
   }
   return mostrado;
+}
+
+// A value with its unit's symbol as it is heard: the unit's full name in the symbol's place.
+QString Hablado(std::u16string_view TextoAux, std::int32_t UnidadAux) {
+  const std::u16string_view simbolo = catalogo::SimboloDe(UnidadAux);
+  return AQString(TextoAux.substr(0, TextoAux.size() - simbolo.size())) +
+         AQString(catalogo::NombreCompletoDe(UnidadAux));
 }
 
 constexpr std::array<const char*, 2> DescripcionesDeUnidad{
@@ -104,6 +112,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   Text1.setAccessibleDescription("Valor que se convierte, escrito en la unidad dato");
   connect(&Text1, &QLineEdit::textChanged, this,
           [this] { AlBordeDelEvento([this] { Text1_Change(); }); });
+  Text1.installEventFilter(this);  // Ctrl+C there may copy the result's selection
 
   for (std::size_t i = 0; i < Rotulos.size(); ++i) {
     const Rotulo& rotulo = Rotulos[i];
@@ -194,18 +203,39 @@ void frmVelmaras::Recalcular() {
   conversor.Unidad(cboVelmaras[0].Etiqueta(origen));
   conversor.UnidadConv(cboVelmaras[1].Etiqueta(destino));
 
-  const QString izquierda = AQString(conversor.TextoValor()) + " -> ";
+  const std::u16string valorConUnidad = conversor.TextoValor();
+  const QString izquierda = AQString(valorConUnidad) + " -> ";
+  const QString izquierdaHablada = Hablado(valorConUnidad, conversor.Unidad()) + " -> ";
   try {
-    Mostrar(izquierda + AQString(conversor.TextoValorConv()));
+    const std::u16string convertido = conversor.TextoValorConv();
+    Mostrar(izquierda + AQString(convertido),
+            izquierdaHablada +
+                (convertido.empty() ? QString() : Hablado(convertido, conversor.UnidadConv())));
   } catch (const ErrorVelmaras& error) {
     // Shown in place of the converted value, so that no stale result stays on the label.
-    Mostrar(izquierda + MensajeDeConversion(error.Tipo()));
+    const QString mensaje = MensajeDeConversion(error.Tipo());
+    Mostrar(izquierda + mensaje, izquierdaHablada + mensaje);
   }
 }
 
-void frmVelmaras::Mostrar(const QString& TextoAux) {
-  Label1.Escribir(DeIzquierdaADerecha(TextoAux));  // left to right in every locale
-  if (AlMostrarResultado) AlMostrarResultado(TextoAux);
+void frmVelmaras::Mostrar(const QString& TextoAux, const QString& HabladoAux) {
+  Label1.Escribir(DeIzquierdaADerecha(TextoAux), HabladoAux);  // left to right in every locale
+}
+
+// Ctrl+C where nothing else is selected copies what the mouse selected on the result: the focus
+// stays where it was when the mouse selects.
+bool frmVelmaras::eventFilter(QObject* ObjetoAux, QEvent* EventoAux) {
+  if (ObjetoAux == &Text1 && EventoAux->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(EventoAux)->matches(QKeySequence::Copy) &&
+      !Text1.hasSelectedText() && Label1.CopiarSeleccion()) {
+    return true;
+  }
+  return VentanaFija::eventFilter(ObjetoAux, EventoAux);
+}
+
+void frmVelmaras::keyPressEvent(QKeyEvent* EventoAux) {
+  if (EventoAux->matches(QKeySequence::Copy) && Label1.CopiarSeleccion()) return;
+  VentanaFija::keyPressEvent(EventoAux);
 }
 
 }  // namespace velmaras::ui

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "conversion/clsVelmaras.h"
@@ -30,12 +29,11 @@ class frmVelmaras : public VentanaFija {
   frmVelmaras();
   ~frmVelmaras() override;
 
-  // Called with the label's text after each recomputation, nested ones included; for tests.
-  std::function<void(const QString&)> AlMostrarResultado;
-
  protected:
   void Cargar() override;
   void Colorear() override;
+  bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override;
+  void keyPressEvent(QKeyEvent* EventoAux) override;
 
  private:
   clsVelmaras& Conversor();
@@ -46,7 +44,7 @@ class frmVelmaras : public VentanaFija {
   void Command1_Click();
 
   void Recalcular();
-  void Mostrar(const QString& TextoAux);
+  void Mostrar(const QString& TextoAux, const QString& HabladoAux = {});
   template <typename Manejador>
   void AlBordeDelEvento(Manejador ManejadorAux);
 
