@@ -201,7 +201,6 @@ struct Cambio {
   std::function<void(SelectorQt&)> Accion;
   int Actual;
   const char* Descripcion;
-
 };
 
 class ListaQueHabla : public VentanaActiva, public ::testing::WithParamInterface<Cambio> {};
@@ -417,14 +416,13 @@ TEST_P(ResultadoLeido, OidoConNombresLeidoComoSeMuestra) {
 
 INSTANTIATE_TEST_SUITE_P(
     Resultado, ResultadoLeido,
-    ::testing::Values(
-        Lectura{"temperatura", 10, 0, 1, "100", "100 \u00baC -> 212 \u00baF",
-                "100 grado Celsius -> 212 grado Fahrenheit"},
-        Lectura{"area", 1, 0, 1, "1", "1 m^2 -> 10000 cm^2",
-                "1 metro cuadrado -> 10000 centímetro cuadrado"},
-        Lectura{"fuera_de_rango", 0, 7, 13, "1e308", "1E+308 km -> fuera de rango",
-                "1E+308 kilómetro -> fuera de rango"},
-        Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado"}),
+    ::testing::Values(Lectura{"temperatura", 10, 0, 1, "100", "100 \u00baC -> 212 \u00baF",
+                              "100 grado Celsius -> 212 grado Fahrenheit"},
+                      Lectura{"area", 1, 0, 1, "1", "1 m^2 -> 10000 cm^2",
+                              "1 metro cuadrado -> 10000 centímetro cuadrado"},
+                      Lectura{"fuera_de_rango", 0, 7, 13, "1e308", "1E+308 km -> fuera de rango",
+                              "1E+308 kilómetro -> fuera de rango"},
+                      Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado"}),
     NombreDeFila{});
 
 // Under ar_EG the line is shown under a left-to-right override; braille reads it without.

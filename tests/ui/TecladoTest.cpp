@@ -7,6 +7,7 @@
 // button, and nowhere else.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -122,11 +123,94 @@ TEST_F(Teclado, SinResultadoNoSeCopiaNada) {
   menu->close();
 }
 
+// Text the mouse selected on the result, the focus still in the value box: Ctrl+C there copies
+// it, unless the box has a selection of its own.
+struct CopiaDesdeOtroControl {
+  const char* Nombre;
+  bool SeleccionEnElValor;
+  bool SeleccionEnElResultado;
+  const char* Copiado;
+
+  friend void PrintTo(const CopiaDesdeOtroControl& CasoAux, std::ostream* SalidaAux) {
+    *SalidaAux << CasoAux.Nombre;
+  }
+};
+
+class CopiaConElRaton : public Teclado,
+                        public ::testing::WithParamInterface<CopiaDesdeOtroControl> {};
+
+TEST_P(CopiaConElRaton, CtrlCCopiaLaSeleccionQueCorresponde) {
+  const CopiaDesdeOtroControl& caso = GetParam();
+  valor.setFocus();
+  if (caso.SeleccionEnElValor)
+    valor.selectAll();
+  else
+    valor.deselect();
+  if (caso.SeleccionEnElResultado) {
+    const QRect dentro = etiqueta.contentsRect();
+    const QPoint desde(dentro.left() + 2, dentro.center().y());
+    QTest::mousePress(&etiqueta, Qt::LeftButton, {}, desde);
+    QTest::mouseMove(&etiqueta, dentro.center());
+    QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, dentro.center());
+    ASSERT_TRUE(QString("100 m -> 100 m").startsWith(etiqueta.selectedText()));
+    ASSERT_GE(etiqueta.selectedText().size(), 3);
+  }
+  ASSERT_TRUE(valor.hasFocus());
+  CtrlC(valor);
+  EXPECT_EQ(Portapapeles(), caso.Copiado == nullptr ? etiqueta.selectedText() : caso.Copiado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resultado, CopiaConElRaton,
+    ::testing::Values(CopiaDesdeOtroControl{"valor_sin_seleccion", false, true, nullptr},
+                      CopiaDesdeOtroControl{"valor_con_seleccion", true, true, "100"},
+                      CopiaDesdeOtroControl{"nada_seleccionado", false, false, "otra cosa"}),
+    NombreDeFila{});
+
+// A double-click anywhere on a number selects all of it, its marks, sign and exponent included;
+// elsewhere it selects the word, as ever.
+struct DobleClic {
+  const char* Nombre;
+  const char* Valor;
+  int Caracter;  // the one clicked, in the shown line
+  const char* Elegido;
+
+  friend void PrintTo(const DobleClic& CasoAux, std::ostream* SalidaAux) {
+    *SalidaAux << CasoAux.Nombre;
+  }
+};
+
+class DobleClicEnElResultado : public Teclado, public ::testing::WithParamInterface<DobleClic> {
+ protected:
+  DobleClicEnElResultado() : Teclado("es_ES.UTF-8") {}
+};
+
+TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
+  valor.setText(QString::fromUtf8(GetParam().Valor));
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  const QRect caracter = texto.characterRect(GetParam().Caracter);
+  ASSERT_FALSE(caracter.isEmpty());
+  const QPoint donde = etiqueta.mapFromGlobal(caracter.center());
+  ASSERT_TRUE(etiqueta.contentsRect().contains(donde));
+  QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, donde);
+  EXPECT_EQ(etiqueta.selectedText(), QString::fromUtf8(GetParam().Elegido))
+      << etiqueta.text().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), ventana.findChild<QWidget*>("cboTipos"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resultado, DobleClicEnElResultado,
+                         ::testing::Values(DobleClic{"decimales", "1,5", 2, "1,5"},
+                                           DobleClic{"parte_entera", "1,5", 0, "1,5"},
+                                           DobleClic{"signo_y_exponente", "-1,5e-20", 3,
+                                                     "-1,5E-20"},
+                                           DobleClic{"unidad", "1,5", 4, "m"}),
+                         NombreDeFila{});
+
 struct TeclaDeMenu {
   const char* Nombre;
   Qt::Key Tecla;
   Qt::KeyboardModifiers Modificadores;
-
 };
 
 class MenuPorTeclado : public Teclado, public ::testing::WithParamInterface<TeclaDeMenu> {};
@@ -193,7 +277,6 @@ struct Intro {
   Qt::Key Tecla;
   Qt::KeyboardModifiers Modificadores;
   bool AbreLosCreditos;
-
 };
 
 class IntroEnLaPrincipal : public Teclado, public ::testing::WithParamInterface<Intro> {};

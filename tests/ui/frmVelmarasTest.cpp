@@ -202,7 +202,6 @@ struct Tecla {
   Qt::KeyboardModifiers Modificadores;
   const char* EnLaCaja;
   const char* Esperado;
-
 };
 
 class TeclaDecimal : public VentanaPrincipal, public ::testing::WithParamInterface<Tecla> {};

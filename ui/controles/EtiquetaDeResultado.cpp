@@ -223,8 +223,6 @@ void EtiquetaDeResultado::mouseDoubleClickEvent(QMouseEvent* EventoAux) {
   const QString linea = Linea();
   int inicio = std::min(Ancla_, Cursor_);
   int fin = std::max(Ancla_, Cursor_);
-  const QStringView elegido = QStringView(linea).mid(inicio, fin - inicio);
-  if (std::none_of(elegido.begin(), elegido.end(), [](QChar CaracterAux) { return CaracterAux.isDigit(); })) return;
   while (inicio > 0 && EsDeNumero(linea.at(inicio - 1))) --inicio;
   while (fin < linea.size() && EsDeNumero(linea.at(fin))) ++fin;
   Seleccionar(inicio, fin);

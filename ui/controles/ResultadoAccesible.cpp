@@ -43,7 +43,9 @@ class ResultadoAccesible : public QAccessibleWidget, public QAccessibleTextInter
   [[nodiscard]] int selectionCount() const override {
     return Etiqueta().Ancla() != Etiqueta().Cursor() ? 1 : 0;
   }
-  void addSelection(int InicioAux, int FinAux) override { Etiqueta().Seleccionar(InicioAux, FinAux); }
+  void addSelection(int InicioAux, int FinAux) override {
+    Etiqueta().Seleccionar(InicioAux, FinAux);
+  }
   void removeSelection(int) override {
     Etiqueta().Seleccionar(Etiqueta().Cursor(), Etiqueta().Cursor());
   }
@@ -92,7 +94,8 @@ std::unique_ptr<QTextDocument> ResultadoAccesible::Disposicion(QPoint* OrigenAux
   const QRect caja = etiqueta.contentsRect();
   documento->setTextWidth(caja.width());
   const int alto = static_cast<int>(documento->size().height());
-  *OrigenAux = etiqueta.mapToGlobal(caja.topLeft() + QPoint(0, std::max(0, (caja.height() - alto) / 2)));
+  *OrigenAux =
+      etiqueta.mapToGlobal(caja.topLeft() + QPoint(0, std::max(0, (caja.height() - alto) / 2)));
   return documento;
 }
 

@@ -222,20 +222,15 @@ void frmVelmaras::Mostrar(const QString& TextoAux, const QString& HabladoAux) {
   Label1.Escribir(DeIzquierdaADerecha(TextoAux), HabladoAux);  // left to right in every locale
 }
 
-// Ctrl+C where nothing else is selected copies what the mouse selected on the result: the focus
-// stays where it was when the mouse selects.
+// Ctrl+C in the value box, with nothing selected there, copies what the mouse selected on the
+// result: a click there leaves the focus in the box.
 bool frmVelmaras::eventFilter(QObject* ObjetoAux, QEvent* EventoAux) {
   if (ObjetoAux == &Text1 && EventoAux->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(EventoAux)->matches(QKeySequence::Copy) &&
-      !Text1.hasSelectedText() && Label1.CopiarSeleccion()) {
+      static_cast<QKeyEvent*>(EventoAux)->matches(QKeySequence::Copy) && !Text1.hasSelectedText() &&
+      Label1.CopiarSeleccion()) {
     return true;
   }
   return VentanaFija::eventFilter(ObjetoAux, EventoAux);
-}
-
-void frmVelmaras::keyPressEvent(QKeyEvent* EventoAux) {
-  if (EventoAux->matches(QKeySequence::Copy) && Label1.CopiarSeleccion()) return;
-  VentanaFija::keyPressEvent(EventoAux);
 }
 
 }  // namespace velmaras::ui

@@ -33,7 +33,6 @@ class frmVelmaras : public VentanaFija {
   void Cargar() override;
   void Colorear() override;
   bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override;
-  void keyPressEvent(QKeyEvent* EventoAux) override;
 
  private:
   clsVelmaras& Conversor();
