@@ -25,6 +25,8 @@ EtiquetaDeResultado::EtiquetaDeResultado(QWidget* PadreAux)
   setWordWrap(true);
   setAlignment(Qt::AlignCenter);
   setContentsMargins(1, 1, 1, 1);  // the border's room
+  setAutoFillBackground(true);
+  Colorear();
   // Selectable by keys too: focused, the label shows a caret, the sign of its focus, and Shift
   // with the arrows selects part of the line for Ctrl+C.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -243,6 +245,16 @@ void EtiquetaDeResultado::resizeEvent(QResizeEvent* EventoAux) {
 void EtiquetaDeResultado::changeEvent(QEvent* EventoAux) {
   QLabel::changeEvent(EventoAux);
   if (EventoAux->type() == QEvent::FontChange && !Ajustando_) Ajustar();
+  if (EventoAux->type() == QEvent::PaletteChange) Colorear();
+}
+
+// Black on white whatever the theme, whose light text would vanish there.  Set again at every
+// change of the label's palette: a theme tool may set its palette on each widget, in any order.
+void EtiquetaDeResultado::Colorear() {
+  QPalette paleta = palette();
+  paleta.setColor(backgroundRole(), Qt::white);
+  paleta.setColor(foregroundRole(), Qt::black);
+  if (paleta != palette()) setPalette(paleta);
 }
 
 // Drawn in the device's own pixels: the label covers those between its edges times the scale,

@@ -59,6 +59,7 @@ class EtiquetaDeResultado : public QLabel {
   void Copiar() const;
   void AbrirMenu(const QPoint* RatonAux);  // where the mouse asked for it; none from the keyboard
   void Ajustar();
+  void Colorear();
   [[nodiscard]] bool Cabe(const QFont& FuenteAux) const;
   [[nodiscard]] int Marca() const;  // 1 where the shown text opens with a direction mark
   void LeerSeleccion();

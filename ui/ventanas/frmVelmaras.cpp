@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "catalogue/Catalogo.h"
-#include "ui/controles/Colores.h"
 #include "ui/controles/DeIzquierdaADerecha.h"
 #include "ui/controles/Rotulos.h"
 #include "ui/controles/TextoQt.h"
@@ -142,12 +141,6 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   FijarBotones(nullptr, nullptr);  // no default and no cancel button: Enter and Esc do nothing
   cboTipos.setFocus();
   Disponer();
-}
-
-// Black on its white, whatever the theme: a dark theme's light text would vanish there.
-void frmVelmaras::Colorear() {
-  ColorDeFondo(Label1, Qt::white);
-  ColorDeTexto(Label1, Qt::black);
 }
 
 frmVelmaras::~frmVelmaras() = default;

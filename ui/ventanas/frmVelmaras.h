@@ -31,7 +31,6 @@ class frmVelmaras : public VentanaFija {
 
  protected:
   void Cargar() override;
-  void Colorear() override;
   bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override;
 
  private:
