@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
@@ -191,6 +192,7 @@ TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
       *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
   const QRect caracter = texto.characterRect(GetParam().Caracter);
   ASSERT_FALSE(caracter.isEmpty());
+  EXPECT_EQ(texto.offsetAtPoint(caracter.center()), GetParam().Caracter);
   const QPoint donde = etiqueta.mapFromGlobal(caracter.center());
   ASSERT_TRUE(etiqueta.contentsRect().contains(donde));
   QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, donde);
@@ -269,6 +271,22 @@ TEST_F(TecladoEnArabe, LaCopiaNoLlevaLasMarcasDeDireccion) {
   ASSERT_EQ(etiqueta.selectedText(), mostrado.left(4));
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), linea.left(3));
+}
+
+// A selection that takes in the override's first mark, as the mouse makes one from the line's
+// start: assistive technology reads the same characters, the mark left out.
+TEST_F(TecladoEnArabe, LaSeleccionDelRatonSeLeeSinMarcas) {
+  valor.setText("-3");
+  etiqueta.setSelection(0, 4);
+  ASSERT_TRUE(etiqueta.selectedText().startsWith(QChar(0x202D)));
+  QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  int inicio = -1;
+  int fin = -1;
+  texto.selection(0, &inicio, &fin);
+  EXPECT_EQ(std::pair(inicio, fin), std::pair(0, 3));
+  EXPECT_EQ(etiqueta.selectedText(), texto.text(0, 3));
 }
 
 struct Intro {

@@ -102,8 +102,8 @@ void EtiquetaDeResultado::LeerSeleccion() {
     Seleccionar(Cursor_, Cursor_);
     return;
   }
-  const int inicio = selectionStart() - Marca();
-  Seleccionar(inicio, inicio + static_cast<int>(SinDeIzquierdaADerecha(selectedText()).size()));
+  const int inicio = selectionStart() - Marca();  // a mark selected with the text falls out
+  Seleccionar(inicio, inicio + static_cast<int>(selectedText().size()));
 }
 
 // Nothing to copy leaves the user's clipboard as it was.
@@ -170,7 +170,7 @@ int Mover(const QString& LineaAux, int DesdeAux, Paso CuantoAux, int SentidoAux)
     case Paso::Palabra:
       break;
   }
-  const auto espacio = [&](int i) { return LineaAux.at(i).isSpace(); };
+  const auto espacio = [&](int PosicionAux) { return LineaAux.at(PosicionAux).isSpace(); };
   int i = DesdeAux;
   if (SentidoAux > 0) {
     while (i < n && !espacio(i)) ++i;

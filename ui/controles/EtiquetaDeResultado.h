@@ -36,6 +36,8 @@ class EtiquetaDeResultado : public QLabel {
   // Copies the selection, if there is one; says whether there was.
   bool CopiarSeleccion() const;
 
+  // 1 where the shown text opens with a direction mark: Linea()'s offsets are the text's less it.
+  [[nodiscard]] int Marca() const;
   // The caret and the selection's other end, in offsets of Linea().
   [[nodiscard]] int Cursor() const { return Cursor_; }
   [[nodiscard]] int Ancla() const { return Ancla_; }
@@ -61,7 +63,6 @@ class EtiquetaDeResultado : public QLabel {
   void Ajustar();
   void Colorear();
   [[nodiscard]] bool Cabe(const QFont& FuenteAux) const;
-  [[nodiscard]] int Marca() const;  // 1 where the shown text opens with a direction mark
   void LeerSeleccion();
   void Aplicar();
 

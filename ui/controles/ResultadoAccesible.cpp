@@ -102,7 +102,7 @@ std::unique_ptr<QTextDocument> ResultadoAccesible::Disposicion(QPoint* OrigenAux
 QRect ResultadoAccesible::characterRect(int OffsetAux) const {
   QPoint origen;
   const std::unique_ptr<QTextDocument> documento = Disposicion(&origen);
-  const int posicion = OffsetAux + (Etiqueta().text().size() > Etiqueta().Linea().size() ? 1 : 0);
+  const int posicion = OffsetAux + Etiqueta().Marca();
   const QTextLayout& disposicion = *documento->begin().layout();
   const QTextLine linea = disposicion.lineForTextPosition(posicion);
   if (!linea.isValid()) return {};
@@ -118,8 +118,7 @@ int ResultadoAccesible::offsetAtPoint(const QPoint& PuntoAux) const {
   const std::unique_ptr<QTextDocument> documento = Disposicion(&origen);
   const int posicion = documento->documentLayout()->hitTest(PuntoAux - origen, Qt::ExactHit);
   if (posicion < 0) return -1;
-  return std::clamp(posicion - (Etiqueta().text().size() > Etiqueta().Linea().size() ? 1 : 0), 0,
-                    characterCount());
+  return std::clamp(posicion - Etiqueta().Marca(), 0, characterCount());
 }
 
 }  // namespace
