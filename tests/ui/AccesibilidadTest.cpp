@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,10 +23,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
+#include "ui/controles/EtiquetaDeResultado.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/ventanas/frmAbout.h"
 #include "ui/ventanas/frmVelmaras.h"
@@ -131,7 +134,7 @@ TEST(Accesibilidad, VentanaPrincipal) {
        {"Text1", QAccessible::EditableText, "Dato a convertir:",
         "Valor que se convierte, escrito en la unidad dato; use el punto decimal",
         "Dato a convertir:"},
-       {"Label1", QAccessible::StaticText, "100 m -> 100 m",
+       {"Label1", QAccessible::StaticText, "100 metro -> 100 metro",
         QString::fromUtf8("Resultado de la conversión; Control+C lo copia"),
         QString::fromUtf8("Conversión:")},
        {"Label2(4)", QAccessible::StaticText, QString::fromUtf8("Conversión:"), "", ""},
@@ -159,8 +162,8 @@ TEST(Accesibilidad, VentanaDeCreditos) {
   ComprobarFoco(ventana);
 }
 
-// The result line's accessible name is its shown text after every edit of the value; an empty
-// line is read as such, never as its caption.
+// The result line is read as it is shown, its units by their names, after every edit of the
+// value; an empty line is read as such, never as its caption.
 TEST(Accesibilidad, ElResultadoSeLeeComoSeMuestra) {
   frmVelmaras ventana;
   ventana.show();
@@ -178,7 +181,8 @@ TEST(Accesibilidad, ElResultadoSeLeeComoSeMuestra) {
     valor->setText(edicion.Texto);
     EXPECT_EQ(resultado->text().startsWith(QString(edicion.Texto) + " m -> "), edicion.EsNumero);
     EXPECT_EQ(lectura->text(QAccessible::Name),
-              edicion.EsNumero ? resultado->text() : QString("sin resultado"));
+              edicion.EsNumero ? QString(resultado->text()).replace(" m", " metro")
+                               : QString("sin resultado"));
   }
 }
 
@@ -202,7 +206,6 @@ struct Cambio {
   std::function<void(SelectorQt&)> Accion;
   int Actual;
   const char* Descripcion;
-
 };
 
 class ListaQueHabla : public VentanaActiva, public ::testing::WithParamInterface<Cambio> {};
@@ -442,5 +445,170 @@ TEST(Accesibilidad, NombresConAcentos) {
                 ->text(QAccessible::Name),
             QString(credito).replace("metricas", QString::fromUtf8("métricas")));
 }
+
+// The result as assistive technology meets it: heard with its units' full names, read by braille
+// and by its caret as it is shown, without the display's direction marks; its caret, selection and
+// return from the menu announced.
+namespace resultado {
+
+using velmaras::ui::EtiquetaDeResultado;
+
+struct Lectura {
+  const char* Nombre;
+  int Tipo;
+  int Origen;
+  int Destino;
+  const char* Valor;
+  const char* Mostrado;
+  const char* Dicho;
+
+  friend void PrintTo(const Lectura& LecturaAux, std::ostream* SalidaAux) {
+    *SalidaAux << LecturaAux.Nombre;
+  }
+};
+
+class ResultadoLeido : public ::testing::TestWithParam<Lectura> {
+ protected:
+  ResultadoLeido() { ventana.show(); }
+
+  LocalidadFijada localidad{"C"};
+  frmVelmaras ventana;
+  EtiquetaDeResultado& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+};
+
+TEST_P(ResultadoLeido, OidoConNombresLeidoComoSeMuestra) {
+  const Lectura& caso = GetParam();
+  ventana.findChild<SelectorQt*>("cboTipos")->Seleccionar(caso.Tipo);
+  ventana.findChild<SelectorQt*>("cboVelmaras(0)")->Seleccionar(caso.Origen);
+  ventana.findChild<SelectorQt*>("cboVelmaras(1)")->Seleccionar(caso.Destino);
+  ventana.findChild<QLineEdit*>("Text1")->setText(caso.Valor);
+  ASSERT_EQ(etiqueta.text(), QString::fromUtf8(caso.Mostrado));
+  QAccessibleInterface& lectura = *QAccessible::queryAccessibleInterface(&etiqueta);
+  EXPECT_EQ(lectura.text(QAccessible::Name), QString::fromUtf8(caso.Dicho));
+  QAccessibleTextInterface* texto = lectura.textInterface();
+  ASSERT_NE(texto, nullptr);
+  EXPECT_EQ(texto->text(0, texto->characterCount()), QString::fromUtf8(caso.Mostrado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resultado, ResultadoLeido,
+    ::testing::Values(Lectura{"temperatura", 10, 0, 1, "100", "100 \u00baC -> 212 \u00baF",
+                              "100 grado Celsius -> 212 grado Fahrenheit"},
+                      Lectura{"area", 1, 0, 1, "1", "1 m^2 -> 10000 cm^2",
+                              "1 metro cuadrado -> 10000 centímetro cuadrado"},
+                      Lectura{"fuera_de_rango", 0, 7, 13, "1e308", "1E+308 km -> fuera de rango",
+                              "1E+308 kilómetro -> fuera de rango"},
+                      Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado"}),
+    NombreDeFila{});
+
+// Under ar_EG the line is shown under a left-to-right override; braille reads it without.
+TEST(ResultadoAccesible, BrailleSinMarcasDeDireccion) {
+  LocalidadFijada localidad("ar_EG.UTF-8");
+  frmVelmaras ventana;
+  ventana.show();
+  ventana.findChild<QLineEdit*>("Text1")->setText("-3");
+  auto& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+  const QString mostrado = etiqueta.text();
+  ASSERT_TRUE(mostrado.startsWith(QChar(0x202D)) && mostrado.endsWith(QChar(0x202C)));
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  EXPECT_EQ(texto.text(0, texto.characterCount()), mostrado.mid(1, mostrado.size() - 2));
+}
+
+std::vector<QString>* Anunciados = nullptr;
+EtiquetaDeResultado* Anunciante = nullptr;
+
+// What the result announces, as "cursor N", "seleccion I-F" or "foco".
+void Anotar(QAccessibleEvent* EventoAux) {
+  if (EventoAux->object() != Anunciante) return;
+  if (EventoAux->type() == QAccessible::TextCaretMoved) {
+    const auto* cursor = static_cast<QAccessibleTextCursorEvent*>(EventoAux);
+    Anunciados->push_back(QString("cursor %1").arg(cursor->cursorPosition()));
+  } else if (EventoAux->type() == QAccessible::TextSelectionChanged) {
+    const auto* seleccion = static_cast<QAccessibleTextSelectionEvent*>(EventoAux);
+    Anunciados->push_back(
+        QString("seleccion %1-%2").arg(seleccion->selectionStart()).arg(seleccion->selectionEnd()));
+  } else if (EventoAux->type() == QAccessible::Focus) {
+    Anunciados->push_back("foco");
+  }
+}
+
+// The focused result of an active window, heard as assistive technology hears it: Qt announces
+// only while a bridge to it is up: on X, with an accessibility bus (ConBusDeAccesibilidad.sh).
+class Anuncios : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "sin puente";
+    for (int i = 0; i < 100 && !QAccessible::isActive(); ++i) QTest::qWait(20);
+    if (!QAccessible::isActive()) GTEST_SKIP() << "sin bus de accesibilidad";
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    etiqueta.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(etiqueta.hasFocus());
+    Anunciados = &anunciados_;
+    Anunciante = &etiqueta;
+    QAccessible::installUpdateHandler(&Anotar);
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(nullptr);
+    Anunciados = nullptr;
+  }
+
+  std::vector<QString> Tomar() { return std::exchange(anunciados_, {}); }
+
+  LocalidadFijada localidad{"C"};
+  frmVelmaras ventana;
+  EtiquetaDeResultado& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+
+ private:
+  std::vector<QString> anunciados_;
+};
+
+// The keys move the caret and select, each move heard; assistive technology may select too.
+TEST_F(Anuncios, CursorYSeleccion) {
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  QTest::keyClick(&etiqueta, Qt::Key_Right);
+  QTest::keyClick(&etiqueta, Qt::Key_Right);
+  EXPECT_EQ(Tomar(), (std::vector<QString>{"cursor 1", "cursor 2"}));
+  EXPECT_EQ(texto.cursorPosition(), 2);
+  EXPECT_EQ(texto.selectionCount(), 0);
+  QTest::keyClick(&etiqueta, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(Tomar(), (std::vector<QString>{"seleccion 2-14", "cursor 14"}));
+  EXPECT_EQ(etiqueta.selectedText(), "0 m -> 100 m");
+  int inicio = -1;
+  int fin = -1;
+  texto.selection(0, &inicio, &fin);
+  EXPECT_EQ(std::pair(inicio, fin), std::pair(2, 14));
+  QTest::keyClick(&etiqueta, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(etiqueta.selectedText(), "0 m -> 100 ");
+  QTest::keyClick(&etiqueta, Qt::Key_Home);
+  EXPECT_EQ(Tomar(),
+            (std::vector<QString>{"seleccion 2-13", "cursor 13", "seleccion 0-0", "cursor 0"}));
+  EXPECT_FALSE(etiqueta.hasSelectedText());
+
+  texto.setSelection(0, 9, 12);
+  EXPECT_EQ(etiqueta.selectedText(), "100");
+  EXPECT_EQ(texto.text(9, 12), "100");
+}
+
+// Closing the menu, by Escape or by its item, gives the focus back to the result aloud.
+TEST_F(Anuncios, TrasElMenuElFocoVuelveAlResultado) {
+  for (const bool elegir : {false, true}) {
+    SCOPED_TRACE(elegir ? "Copiar" : "Escape");
+    QTest::keyClick(&etiqueta, Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QCoreApplication::processEvents();
+    Tomar();
+    QTest::keyClick(menu, elegir ? Qt::Key_Return : Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tomar(), std::vector<QString>{"foco"});
+    EXPECT_TRUE(etiqueta.hasFocus());
+  }
+}
+
+}  // namespace resultado
 
 }  // namespace

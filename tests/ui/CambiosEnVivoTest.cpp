@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -160,6 +161,29 @@ TEST(EnVivoColores, TrasUnaPaletaOscura) {
     }
   }
   QApplication::setPalette(anterior);
+}
+
+// A theme tool that sets its palette on each widget itself, in an order of its own, as qt6ct
+// does at a live switch: the result lands black on white, switch after switch, either way.
+TEST(EnVivoColores, UnaPaletaEnCadaControl) {
+  const QPalette clara = QApplication::palette();
+  for (const bool ventanaPrimero : {true, false}) {
+    SCOPED_TRACE(ventanaPrimero ? "la ventana primero" : "el resultado primero");
+    velmaras::ui::frmVelmaras ventana;
+    ventana.show();
+    auto& resultado = *ventana.findChild<QWidget*>("Label1");
+    QList<QWidget*> controles = ventana.findChildren<QWidget*>();
+    controles.prepend(&ventana);
+    if (!ventanaPrimero) std::reverse(controles.begin(), controles.end());
+    for (const QPalette& paleta : {Oscura(), clara, Oscura(), clara}) {
+      for (QWidget* control : controles) control->setPalette(paleta);
+      QCoreApplication::processEvents();
+      const QImage imagen = pixeles::Captura(resultado);
+      const QRect dentro = pixeles::EnPixeles(imagen, resultado.contentsRect());
+      EXPECT_EQ(pixeles::Fondo(imagen, dentro), QColor(Qt::white));
+      EXPECT_EQ(pixeles::Tinta(imagen, dentro), QColor(Qt::black));
+    }
+  }
 }
 
 }  // namespace

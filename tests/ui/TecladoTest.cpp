@@ -7,6 +7,7 @@
 // button, and nowhere else.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
@@ -122,11 +124,95 @@ TEST_F(Teclado, SinResultadoNoSeCopiaNada) {
   menu->close();
 }
 
+// Text the mouse selected on the result, the focus still in the value box: Ctrl+C there copies
+// it, unless the box has a selection of its own.
+struct CopiaDesdeOtroControl {
+  const char* Nombre;
+  bool SeleccionEnElValor;
+  bool SeleccionEnElResultado;
+  const char* Copiado;
+
+  friend void PrintTo(const CopiaDesdeOtroControl& CasoAux, std::ostream* SalidaAux) {
+    *SalidaAux << CasoAux.Nombre;
+  }
+};
+
+class CopiaConElRaton : public Teclado,
+                        public ::testing::WithParamInterface<CopiaDesdeOtroControl> {};
+
+TEST_P(CopiaConElRaton, CtrlCCopiaLaSeleccionQueCorresponde) {
+  const CopiaDesdeOtroControl& caso = GetParam();
+  valor.setFocus();
+  if (caso.SeleccionEnElValor)
+    valor.selectAll();
+  else
+    valor.deselect();
+  if (caso.SeleccionEnElResultado) {
+    const QRect dentro = etiqueta.contentsRect();
+    const QPoint desde(dentro.left() + 2, dentro.center().y());
+    QTest::mousePress(&etiqueta, Qt::LeftButton, {}, desde);
+    QTest::mouseMove(&etiqueta, dentro.center());
+    QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, dentro.center());
+    ASSERT_TRUE(QString("100 m -> 100 m").startsWith(etiqueta.selectedText()));
+    ASSERT_GE(etiqueta.selectedText().size(), 3);
+  }
+  ASSERT_TRUE(valor.hasFocus());
+  CtrlC(valor);
+  EXPECT_EQ(Portapapeles(), caso.Copiado == nullptr ? etiqueta.selectedText() : caso.Copiado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resultado, CopiaConElRaton,
+    ::testing::Values(CopiaDesdeOtroControl{"valor_sin_seleccion", false, true, nullptr},
+                      CopiaDesdeOtroControl{"valor_con_seleccion", true, true, "100"},
+                      CopiaDesdeOtroControl{"nada_seleccionado", false, false, "otra cosa"}),
+    NombreDeFila{});
+
+// A double-click anywhere on a number selects all of it, its marks, sign and exponent included;
+// elsewhere it selects the word, as ever.
+struct DobleClic {
+  const char* Nombre;
+  const char* Valor;
+  int Caracter;  // the one clicked, in the shown line
+  const char* Elegido;
+
+  friend void PrintTo(const DobleClic& CasoAux, std::ostream* SalidaAux) {
+    *SalidaAux << CasoAux.Nombre;
+  }
+};
+
+class DobleClicEnElResultado : public Teclado, public ::testing::WithParamInterface<DobleClic> {
+ protected:
+  DobleClicEnElResultado() : Teclado("es_ES.UTF-8") {}
+};
+
+TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
+  valor.setText(QString::fromUtf8(GetParam().Valor));
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  const QRect caracter = texto.characterRect(GetParam().Caracter);
+  ASSERT_FALSE(caracter.isEmpty());
+  EXPECT_EQ(texto.offsetAtPoint(caracter.center()), GetParam().Caracter);
+  const QPoint donde = etiqueta.mapFromGlobal(caracter.center());
+  ASSERT_TRUE(etiqueta.contentsRect().contains(donde));
+  QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, donde);
+  EXPECT_EQ(etiqueta.selectedText(), QString::fromUtf8(GetParam().Elegido))
+      << etiqueta.text().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), ventana.findChild<QWidget*>("cboTipos"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resultado, DobleClicEnElResultado,
+                         ::testing::Values(DobleClic{"decimales", "1,5", 2, "1,5"},
+                                           DobleClic{"parte_entera", "1,5", 0, "1,5"},
+                                           DobleClic{"signo_y_exponente", "-1,5e-20", 3,
+                                                     "-1,5E-20"},
+                                           DobleClic{"unidad", "1,5", 4, "m"}),
+                         NombreDeFila{});
+
 struct TeclaDeMenu {
   const char* Nombre;
   Qt::Key Tecla;
   Qt::KeyboardModifiers Modificadores;
-
 };
 
 class MenuPorTeclado : public Teclado, public ::testing::WithParamInterface<TeclaDeMenu> {};
@@ -187,13 +273,28 @@ TEST_F(TecladoEnArabe, LaCopiaNoLlevaLasMarcasDeDireccion) {
   EXPECT_EQ(Portapapeles(), linea.left(3));
 }
 
+// A selection that takes in the override's first mark, as the mouse makes one from the line's
+// start: assistive technology reads the same characters, the mark left out.
+TEST_F(TecladoEnArabe, LaSeleccionDelRatonSeLeeSinMarcas) {
+  valor.setText("-3");
+  etiqueta.setSelection(0, 4);
+  ASSERT_TRUE(etiqueta.selectedText().startsWith(QChar(0x202D)));
+  QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  int inicio = -1;
+  int fin = -1;
+  texto.selection(0, &inicio, &fin);
+  EXPECT_EQ(std::pair(inicio, fin), std::pair(0, 3));
+  EXPECT_EQ(etiqueta.selectedText(), texto.text(0, 3));
+}
+
 struct Intro {
   const char* Nombre;
   const char* Control;
   Qt::Key Tecla;
   Qt::KeyboardModifiers Modificadores;
   bool AbreLosCreditos;
-
 };
 
 class IntroEnLaPrincipal : public Teclado, public ::testing::WithParamInterface<Intro> {};

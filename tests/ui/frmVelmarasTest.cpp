@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "VentanaModal.h"
 #include "catalogue/Catalogo.h"
 #include "platform/ServiciosNumericos.h"
+#include "ui/controles/EtiquetaDeResultado.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/controles/TextoQt.h"
 #include "ui/ventanas/frmAbout.h"
@@ -28,6 +30,7 @@
 
 namespace {
 
+using velmaras::ui::EtiquetaDeResultado;
 using velmaras::ui::frmAbout;
 using velmaras::ui::frmVelmaras;
 using velmaras::ui::SelectorQt;
@@ -199,7 +202,6 @@ struct Tecla {
   Qt::KeyboardModifiers Modificadores;
   const char* EnLaCaja;
   const char* Esperado;
-
 };
 
 class TeclaDecimal : public VentanaPrincipal, public ::testing::WithParamInterface<Tecla> {};
@@ -242,10 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Between the two fills the target list still holds the old type: the left side alone, then
 // both sides, within the one selection event.
 TEST_F(VentanaPrincipal, CascadaAlCambiarDeTipo) {
-  QStringList mostrados;
-  ventana.AlMostrarResultado = [&](const QString& TextoAux) { mostrados << TextoAux; };
+  QSignalSpy mostrados(ventana.findChild<EtiquetaDeResultado*>("Label1"),
+                       &EtiquetaDeResultado::Escrito);
   Tipos().Seleccionar(1);
-  EXPECT_EQ(mostrados, (QStringList{"100 m^2 -> ", "100 m^2 -> 100 m^2"}));
+  ASSERT_EQ(mostrados.size(), 2);
+  EXPECT_EQ(mostrados[0][0].toString(), "100 m^2 -> ");
+  EXPECT_EQ(mostrados[1][0].toString(), "100 m^2 -> 100 m^2");
   EXPECT_EQ(Origen().count(), 11);
   EXPECT_EQ(Destino().currentText(), "m^2");
 }

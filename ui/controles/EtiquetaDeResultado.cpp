@@ -3,6 +3,7 @@
 
 #include "ui/controles/EtiquetaDeResultado.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -10,9 +11,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ui/controles/DeIzquierdaADerecha.h"
+#include "ui/controles/ResultadoAccesible.h"
 
 namespace velmaras::ui {
 
@@ -22,27 +25,85 @@ EtiquetaDeResultado::EtiquetaDeResultado(QWidget* PadreAux)
   setWordWrap(true);
   setAlignment(Qt::AlignCenter);
   setContentsMargins(1, 1, 1, 1);  // the border's room
+  setAutoFillBackground(true);
+  Colorear();
   // Selectable by keys too: focused, the label shows a caret, the sign of its focus, and Shift
   // with the arrows selects part of the line for Ctrl+C.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   // The one output, one Tab away for keyboard and screen reader users; a click, as before,
   // selects text and leaves the focus where it was.
   setFocusPolicy(Qt::TabFocus);
+  static const bool accesible = (QAccessible::installFactory(&InterfazDelResultado), true);
+  (void)accesible;
   setAccessibleName(QStringLiteral("sin resultado"));
   connect(Copiar_, &QAction::triggered, this, [this] { Copiar(); });
+  // Back from the menu, a screen reader is told where the focus is, or it stays on "Copiar".
+  connect(
+      &Menu_, &QMenu::aboutToHide, this,
+      [this] {
+        if (!hasFocus()) return;
+        QAccessibleEvent foco(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&foco);
+      },
+      Qt::QueuedConnection);
 }
 
-void EtiquetaDeResultado::Escribir(const QString& TextoAux) {
-  setText(TextoAux);
-  // Without a name of its own the label is read as its text; an empty one would leave a screen
-  // reader only the caption, read twice.
-  const QString nombre = TextoAux.isEmpty() ? QStringLiteral("sin resultado") : QString();
+void EtiquetaDeResultado::Escribir(const QString& MostradoAux, const QString& HabladoAux) {
+  const QString antes = Linea();
+  setText(MostradoAux);
+  Ancla_ = Cursor_ = 0;  // a new text puts the caret at its start
+  // An empty line is read as such: with no name at all, only the caption would be heard.
+  const QString nombre = MostradoAux.isEmpty()  ? QStringLiteral("sin resultado")
+                         : HabladoAux.isEmpty() ? Linea()
+                                                : HabladoAux;
   if (nombre != accessibleName()) setAccessibleName(nombre);
+  QAccessibleTextUpdateEvent cambio(this, 0, antes, Linea());
+  QAccessible::updateAccessibility(&cambio);
   Ajustar();
+  emit Escrito(Linea());
 }
+
+QString EtiquetaDeResultado::Linea() const { return SinDeIzquierdaADerecha(text()); }
 
 QString EtiquetaDeResultado::TextoACopiar() const {
   return SinDeIzquierdaADerecha(hasSelectedText() ? selectedText() : text());
+}
+
+bool EtiquetaDeResultado::CopiarSeleccion() const {
+  if (!hasSelectedText()) return false;
+  Copiar();
+  return true;
+}
+
+int EtiquetaDeResultado::Marca() const { return text().startsWith(QChar(0x202D)) ? 1 : 0; }
+
+void EtiquetaDeResultado::Seleccionar(int AnclaAux, int CursorAux) {
+  const auto dentro = [n = static_cast<int>(Linea().size())](int OffsetAux) {
+    return std::clamp(OffsetAux, 0, n);
+  };
+  const int ancla = dentro(AnclaAux);
+  const int cursor = dentro(CursorAux);
+  const bool otroCursor = cursor != Cursor_;
+  Ancla_ = ancla;
+  Cursor_ = cursor;
+  Aplicar();  // the label announces its new selection itself, but not its caret
+  if (otroCursor) {
+    QAccessibleTextCursorEvent movido(this, cursor);
+    QAccessible::updateAccessibility(&movido);
+  }
+}
+
+// The label's own caret and selection follow ours: Qt's are not to be read.
+void EtiquetaDeResultado::Aplicar() { setSelection(Ancla_ + Marca(), Cursor_ - Ancla_); }
+
+// After the mouse selected: the caret at the selection's end.
+void EtiquetaDeResultado::LeerSeleccion() {
+  if (!hasSelectedText()) {
+    Seleccionar(Cursor_, Cursor_);
+    return;
+  }
+  const int inicio = selectionStart() - Marca();  // a mark selected with the text falls out
+  Seleccionar(inicio, inicio + static_cast<int>(selectedText().size()));
 }
 
 // Nothing to copy leaves the user's clipboard as it was.
@@ -65,8 +126,82 @@ void EtiquetaDeResultado::contextMenuEvent(QContextMenuEvent* EventoAux) {
   EventoAux->accept();
 }
 
+namespace {
+
+enum class Paso { Caracter, Palabra, Todo };
+
+struct Movimiento {
+  QKeySequence::StandardKey Tecla;
+  Paso Cuanto;
+  int Sentido;  // -1 back, +1 forward
+  bool Extiende;
+};
+
+// One line on screen or two, the result is one line of text: Up and Down go to its ends.
+constexpr std::array<Movimiento, 18> Movimientos{{
+    {QKeySequence::MoveToPreviousChar, Paso::Caracter, -1, false},
+    {QKeySequence::MoveToNextChar, Paso::Caracter, 1, false},
+    {QKeySequence::MoveToPreviousWord, Paso::Palabra, -1, false},
+    {QKeySequence::MoveToNextWord, Paso::Palabra, 1, false},
+    {QKeySequence::MoveToStartOfLine, Paso::Todo, -1, false},
+    {QKeySequence::MoveToEndOfLine, Paso::Todo, 1, false},
+    {QKeySequence::MoveToPreviousLine, Paso::Todo, -1, false},
+    {QKeySequence::MoveToNextLine, Paso::Todo, 1, false},
+    {QKeySequence::MoveToStartOfDocument, Paso::Todo, -1, false},
+    {QKeySequence::MoveToEndOfDocument, Paso::Todo, 1, false},
+    {QKeySequence::SelectPreviousChar, Paso::Caracter, -1, true},
+    {QKeySequence::SelectNextChar, Paso::Caracter, 1, true},
+    {QKeySequence::SelectPreviousWord, Paso::Palabra, -1, true},
+    {QKeySequence::SelectNextWord, Paso::Palabra, 1, true},
+    {QKeySequence::SelectStartOfLine, Paso::Todo, -1, true},
+    {QKeySequence::SelectEndOfLine, Paso::Todo, 1, true},
+    {QKeySequence::SelectPreviousLine, Paso::Todo, -1, true},
+    {QKeySequence::SelectNextLine, Paso::Todo, 1, true},
+}};
+
+// A word is a run of characters between spaces.
+int Mover(const QString& LineaAux, int DesdeAux, Paso CuantoAux, int SentidoAux) {
+  const int n = static_cast<int>(LineaAux.size());
+  switch (CuantoAux) {
+    case Paso::Caracter:
+      return DesdeAux + SentidoAux;
+    case Paso::Todo:
+      return SentidoAux < 0 ? 0 : n;
+    case Paso::Palabra:
+      break;
+  }
+  const auto espacio = [&](int PosicionAux) { return LineaAux.at(PosicionAux).isSpace(); };
+  int i = DesdeAux;
+  if (SentidoAux > 0) {
+    while (i < n && !espacio(i)) ++i;
+    while (i < n && espacio(i)) ++i;
+  } else {
+    while (i > 0 && espacio(i - 1)) --i;
+    while (i > 0 && !espacio(i - 1)) --i;
+  }
+  return i;
+}
+
+// The characters a number is written with, besides its digits: the marks of decimals and
+// groups of every locale, the signs, the exponent and the right-to-left mark before a minus.
+bool EsDeNumero(QChar CaracterAux) {
+  return CaracterAux.isDigit() ||
+         QStringView(u",.'\u2019\u00a0\u202f\u066b\u066c\u061c+-\u2212E").contains(CaracterAux);
+}
+
+}  // namespace
+
 void EtiquetaDeResultado::keyPressEvent(QKeyEvent* EventoAux) {
-  if (EventoAux->matches(QKeySequence::Copy)) {
+  for (const Movimiento& movimiento : Movimientos) {
+    if (!EventoAux->matches(movimiento.Tecla)) continue;
+    const int cursor = Mover(Linea(), Cursor_, movimiento.Cuanto, movimiento.Sentido);
+    Seleccionar(movimiento.Extiende ? Ancla_ : cursor, cursor);
+    EventoAux->accept();
+    return;
+  }
+  if (EventoAux->matches(QKeySequence::SelectAll)) {
+    Seleccionar(0, static_cast<int>(Linea().size()));
+  } else if (EventoAux->matches(QKeySequence::Copy)) {
     Copiar();
   } else if ((EventoAux->key() == Qt::Key_Menu && EventoAux->modifiers() == Qt::NoModifier) ||
              (EventoAux->key() == Qt::Key_F10 && EventoAux->modifiers() == Qt::ShiftModifier)) {
@@ -78,6 +213,29 @@ void EtiquetaDeResultado::keyPressEvent(QKeyEvent* EventoAux) {
   EventoAux->accept();
 }
 
+void EtiquetaDeResultado::mouseReleaseEvent(QMouseEvent* EventoAux) {
+  QLabel::mouseReleaseEvent(EventoAux);
+  LeerSeleccion();
+}
+
+// A double-click on a number selects all of it: Qt's word would stop at its decimal mark.
+void EtiquetaDeResultado::mouseDoubleClickEvent(QMouseEvent* EventoAux) {
+  QLabel::mouseDoubleClickEvent(EventoAux);
+  LeerSeleccion();
+  const QString linea = Linea();
+  int inicio = std::min(Ancla_, Cursor_);
+  int fin = std::max(Ancla_, Cursor_);
+  while (inicio > 0 && EsDeNumero(linea.at(inicio - 1))) --inicio;
+  while (fin < linea.size() && EsDeNumero(linea.at(fin))) ++fin;
+  Seleccionar(inicio, fin);
+}
+
+// Tab finds the caret where the keys left it.
+void EtiquetaDeResultado::focusInEvent(QFocusEvent* EventoAux) {
+  QLabel::focusInEvent(EventoAux);
+  Aplicar();
+}
+
 void EtiquetaDeResultado::resizeEvent(QResizeEvent* EventoAux) {
   QLabel::resizeEvent(EventoAux);
   Ajustar();
@@ -87,6 +245,16 @@ void EtiquetaDeResultado::resizeEvent(QResizeEvent* EventoAux) {
 void EtiquetaDeResultado::changeEvent(QEvent* EventoAux) {
   QLabel::changeEvent(EventoAux);
   if (EventoAux->type() == QEvent::FontChange && !Ajustando_) Ajustar();
+  if (EventoAux->type() == QEvent::PaletteChange) Colorear();
+}
+
+// Black on white whatever the theme, whose light text would vanish there.  Set again at every
+// change of the label's palette: a theme tool may set its palette on each widget, in any order.
+void EtiquetaDeResultado::Colorear() {
+  QPalette paleta = palette();
+  paleta.setColor(backgroundRole(), Qt::white);
+  paleta.setColor(foregroundRole(), Qt::black);
+  if (paleta != palette()) setPalette(paleta);
 }
 
 // Drawn in the device's own pixels: the label covers those between its edges times the scale,

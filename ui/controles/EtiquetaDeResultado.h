@@ -10,17 +10,15 @@ class QContextMenuEvent;
 
 namespace velmaras::ui {
 
-// A one-line result that is never cut off: its text wraps at word boundaries into the label's
-// box, centred both ways, and should the wrapped text still not fit in the window's font, the
-// label's own font shrinks half a point at a time until it does (down to Minimo points).  The
-// text can be selected with the mouse and copied from the context menu, "Copiar": the selection,
-// or the whole text when nothing is selected, never the marks that only the display needs.  The
-// label takes the focus by Tab alone; then Shift and the arrows select, Ctrl+C copies as "Copiar"
-// does, and the Menu key or Shift+F10 opens the menu.  A screen reader reads it as its caption and
-// the line, or "sin resultado" while the line is empty.  Its fixed single-line border, in the
-// text's colour, is drawn by the label itself: Qt's frame loses its right and bottom lines at
-// fractional scale factors.
+// A one-line result that is never cut off: it wraps into its box, centred, and its font shrinks
+// half a point at a time, down to Minimo, until it fits.  Tab reaches it; the arrows move its
+// caret, Shift selects, Ctrl+C and its menu "Copiar" copy the selection or the whole line, never
+// the marks that only the display needs.  A screen reader reads its spoken line, a braille
+// display and the caret its shown one.  It draws its own border: Qt's frame loses its right and
+// bottom lines at fractional scale factors.
 class EtiquetaDeResultado : public QLabel {
+  Q_OBJECT
+
  public:
   static constexpr double Minimo = 6.0;
   // Pixels kept between the text and the border, on every side.
@@ -28,15 +26,33 @@ class EtiquetaDeResultado : public QLabel {
 
   explicit EtiquetaDeResultado(QWidget* PadreAux = nullptr);
 
-  // Sets the text and chooses the font it fits in.
-  void Escribir(const QString& TextoAux);
+  // Shows MostradoAux and gives a screen reader HabladoAux (the shown line where it is empty).
+  void Escribir(const QString& MostradoAux, const QString& HabladoAux = {});
 
+  // The shown line without the display's direction marks: what braille shows.
+  [[nodiscard]] QString Linea() const;
   // What "Copiar" puts on the clipboard; empty while there is nothing to copy.
   [[nodiscard]] QString TextoACopiar() const;
+  // Copies the selection, if there is one; says whether there was.
+  bool CopiarSeleccion() const;
+
+  // 1 where the shown text opens with a direction mark: Linea()'s offsets are the text's less it.
+  [[nodiscard]] int Marca() const;
+  // The caret and the selection's other end, in offsets of Linea().
+  [[nodiscard]] int Cursor() const { return Cursor_; }
+  [[nodiscard]] int Ancla() const { return Ancla_; }
+  void Seleccionar(int AnclaAux, int CursorAux);
+
+ signals:
+  // After each Escribir, with the shown line.
+  void Escrito(const QString& LineaAux);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* EventoAux) override;
   void keyPressEvent(QKeyEvent* EventoAux) override;
+  void mouseReleaseEvent(QMouseEvent* EventoAux) override;
+  void mouseDoubleClickEvent(QMouseEvent* EventoAux) override;
+  void focusInEvent(QFocusEvent* EventoAux) override;
   void resizeEvent(QResizeEvent* EventoAux) override;
   void changeEvent(QEvent* EventoAux) override;
   void paintEvent(QPaintEvent* EventoAux) override;
@@ -45,11 +61,16 @@ class EtiquetaDeResultado : public QLabel {
   void Copiar() const;
   void AbrirMenu(const QPoint* RatonAux);  // where the mouse asked for it; none from the keyboard
   void Ajustar();
+  void Colorear();
   [[nodiscard]] bool Cabe(const QFont& FuenteAux) const;
+  void LeerSeleccion();
+  void Aplicar();
 
   QMenu Menu_;
   QAction* Copiar_;
   bool Ajustando_ = false;
+  int Cursor_ = 0;
+  int Ancla_ = 0;
 };
 
 }  // namespace velmaras::ui

@@ -3,10 +3,10 @@
 
 #include "ui/ventanas/frmVelmaras.h"
 
+#include <QKeyEvent>
 #include <optional>
 
 #include "catalogue/Catalogo.h"
-#include "ui/controles/Colores.h"
 #include "ui/controles/DeIzquierdaADerecha.h"
 #include "ui/controles/Rotulos.h"
 #include "ui/controles/TextoQt.h"
@@ -33,6 +33,13 @@ constexpr std::array<Rotulo, 5> Rotulos{{
     {"Label2(3)", "Dato a convertir:", 240, 2160, 1185, 195},
     {"Label2(4)", "Conversión:", 360, 2760, 840, 195},
 }};
+
+// A value with its unit's symbol as it is heard: the unit's full name in the symbol's place.
+QString ConNombreDeUnidad(std::u16string_view TextoAux, std::int32_t UnidadAux) {
+  const std::u16string_view simbolo = catalogo::SimboloDe(UnidadAux);
+  return AQString(TextoAux.substr(0, TextoAux.size() - simbolo.size())) +
+         AQString(catalogo::NombreCompletoDe(UnidadAux));
+}
 
 constexpr std::array<const char*, 2> DescripcionesDeUnidad{
     "Unidad en la que está escrito el dato",
@@ -90,6 +97,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   Text1.FijarProposito("Valor que se convierte, escrito en la unidad dato");
   connect(&Text1, &QLineEdit::textChanged, this,
           [this] { AlBordeDelEvento([this] { Text1_Change(); }); });
+  Text1.installEventFilter(this);  // Ctrl+C there may copy the result's selection
 
   for (std::size_t i = 0; i < Rotulos.size(); ++i) {
     const Rotulo& rotulo = Rotulos[i];
@@ -119,12 +127,6 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   FijarBotones(nullptr, nullptr);  // no default and no cancel button: Enter and Esc do nothing
   cboTipos.setFocus();
   Disponer();
-}
-
-// Black on its white, whatever the theme: a dark theme's light text would vanish there.
-void frmVelmaras::Colorear() {
-  ColorDeFondo(Label1, Qt::white);
-  ColorDeTexto(Label1, Qt::black);
 }
 
 frmVelmaras::~frmVelmaras() = default;
@@ -182,18 +184,34 @@ void frmVelmaras::Recalcular() {
   conversor.Unidad(cboVelmaras[0].Etiqueta(origen));
   conversor.UnidadConv(cboVelmaras[1].Etiqueta(destino));
 
-  const QString izquierda = AQString(conversor.TextoValor()) + " -> ";
+  const std::u16string valorConUnidad = conversor.TextoValor();
+  const QString izquierda = AQString(valorConUnidad) + " -> ";
+  const QString izquierdaHablada = ConNombreDeUnidad(valorConUnidad, conversor.Unidad()) + " -> ";
   try {
-    Mostrar(izquierda + AQString(conversor.TextoValorConv()));
+    const std::u16string convertido = conversor.TextoValorConv();
+    Mostrar(izquierda + AQString(convertido),
+            izquierdaHablada +
+                (convertido.empty() ? QString() : ConNombreDeUnidad(convertido, conversor.UnidadConv())));
   } catch (const ErrorVelmaras& error) {
     // Shown in place of the converted value, so that no stale result stays on the label.
-    Mostrar(izquierda + MensajeDeConversion(error.Tipo()));
+    const QString mensaje = MensajeDeConversion(error.Tipo());
+    Mostrar(izquierda + mensaje, izquierdaHablada + mensaje);
   }
 }
 
-void frmVelmaras::Mostrar(const QString& TextoAux) {
-  Label1.Escribir(DeIzquierdaADerecha(TextoAux));  // left to right in every locale
-  if (AlMostrarResultado) AlMostrarResultado(TextoAux);
+void frmVelmaras::Mostrar(const QString& TextoAux, const QString& HabladoAux) {
+  Label1.Escribir(DeIzquierdaADerecha(TextoAux), HabladoAux);  // left to right in every locale
+}
+
+// Ctrl+C in the value box, with nothing selected there, copies what the mouse selected on the
+// result: a click there leaves the focus in the box.
+bool frmVelmaras::eventFilter(QObject* ObjetoAux, QEvent* EventoAux) {
+  if (ObjetoAux == &Text1 && EventoAux->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(EventoAux)->matches(QKeySequence::Copy) && !Text1.hasSelectedText() &&
+      Label1.CopiarSeleccion()) {
+    return true;
+  }
+  return VentanaFija::eventFilter(ObjetoAux, EventoAux);
 }
 
 }  // namespace velmaras::ui

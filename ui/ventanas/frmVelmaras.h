@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
-#include <functional>
 
 #include "conversion/clsVelmaras.h"
 #include "ui/controles/CajaDeValor.h"
@@ -29,13 +28,10 @@ class frmVelmaras : public VentanaFija {
   frmVelmaras();
   ~frmVelmaras() override;
 
-  // Called with the label's text after each recomputation, nested ones included; for tests.
-  std::function<void(const QString&)> AlMostrarResultado;
-
  protected:
   void Cargar() override;
-  void Colorear() override;
   void showEvent(QShowEvent* EventoAux) override;
+  bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override;
 
  private:
   void cboTipos_Click();
@@ -44,7 +40,7 @@ class frmVelmaras : public VentanaFija {
   void Command1_Click();
 
   void Recalcular();
-  void Mostrar(const QString& TextoAux);
+  void Mostrar(const QString& TextoAux, const QString& HabladoAux = {});
   template <typename Manejador>
   void AlBordeDelEvento(Manejador ManejadorAux);
 
