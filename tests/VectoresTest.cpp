@@ -190,6 +190,7 @@ TEST(ConvertirVector, Fallas) {
        TipoError::OperacionInvalida},
       {"division_por_cero_primero", VectorAcotado<double>(0, {1, 5, 0}), 86,
        TipoError::DivisionPorCero},
+      {"un_solo_elemento", VectorAcotado<double>(0, {5}), 86, TipoError::DivisionPorCero},
   };
   for (const auto& falla : fallas) {
     EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(falla.Entrada, 0, falla.UnidadConv); }),
