@@ -80,6 +80,7 @@ TEST(Busquedas, DesdeUtf8) {
       {"ordinal_cortado", "\xC2\xBA"sv.substr(0, 1), std::nullopt},  // the º just past the end
       {"ordinal_sin_continuacion", "\xC2\x3A", std::nullopt},  // read carelessly: U+00BA
       {"m_en_forma_larga", "\xC1\xAD", std::nullopt},
+      {"A_tras_el_primero_de_tres", "\xE1\x81", std::nullopt},  // read carelessly: U+0041
       {"ordinal_en_forma_larga", "\xE0\x82\xBA" "C", std::nullopt},
       {"continuacion_suelta", "\xBA" "C", std::nullopt},
       {"latin1", "a\xF1os", std::nullopt},

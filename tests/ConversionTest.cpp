@@ -119,6 +119,11 @@ TEST(Conversion, UsaLosFactoresEscritos) {
   EXPECT_EQ(conversor.Conversion(100, 84, 83), 285000);
   conversor.Factor(0, 0);
   EXPECT_EQ(ErrorDe([&] { (void)conversor.Conversion(1, 7, 0); }), TipoError::DivisionPorCero);
+  // The product overflows, then infinity over an infinite factor is invalid: the invalid
+  // operation is the error raised.
+  conversor.Factor(86, Maximo);
+  conversor.Factor(87, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ErrorDe([&] { (void)conversor.Conversion(2, 86, 87); }), TipoError::OperacionInvalida);
 }
 
 // Every pair of units of every type, there and back: within a few ulp of the start, or of the

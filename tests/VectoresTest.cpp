@@ -160,29 +160,41 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                0,
                std::vector<double>{1, 2.5, -0.03}},
+        // All finite, so that no element goes through Conversion again.
+        Vector{"temperaturas_C_a_K",
+               -1,
+               {0, 100, -273.15},
+               74,
+               76,
+               std::vector<double>{273.15, 373.15, 0}},
         Vector{"vacio", 3, {}, 0, 7, std::vector<double>{}}),
     NombreDeFila{});
 
-// A bound beyond 16 bits fails before any element is converted; otherwise the first element that
-// fails stops the loop, and its error reaches the caller with no array.
+// A bound beyond 16 bits fails before any element is converted, whatever the units; otherwise
+// the first element that fails stops the loop, and its error reaches the caller with no array.
 TEST(ConvertirVector, Fallas) {
   const clsVelmaras conversor;
   const struct {
     const char* Nombre;
     VectorAcotado<double> Entrada;
+    std::int32_t UnidadConv;
     TipoError Error;
   } fallas[] = {
-      {"sobre_el_maximo_de_16_bits", VectorAcotado<double>(Maximo16 - 1, Maximo16 + 1),
+      {"sobre_el_maximo_de_16_bits", VectorAcotado<double>(Maximo16 - 1, Maximo16 + 1), 86,
        TipoError::Desbordamiento},
-      {"bajo_el_minimo_de_16_bits", VectorAcotado<double>(Minimo16 - 1, Minimo16 + 1),
+      {"bajo_el_minimo_de_16_bits", VectorAcotado<double>(Minimo16 - 1, Minimo16 + 1), 86,
        TipoError::Desbordamiento},
-      {"cero_entre_cero_primero", VectorAcotado<double>(0, {0, 5, 0}),
+      {"sobre_el_maximo_entre_tipos_distintos", VectorAcotado<double>(Maximo16, Maximo16 + 1), 14,
+       TipoError::Desbordamiento},
+      {"cero_entre_cero_primero", VectorAcotado<double>(0, {0, 5, 0}), 86,
        TipoError::OperacionInvalida},
-      {"division_por_cero_primero", VectorAcotado<double>(0, {1, 5, 0}),
+      {"division_por_cero_primero", VectorAcotado<double>(0, {1, 5, 0}), 86,
        TipoError::DivisionPorCero},
+      {"un_solo_elemento", VectorAcotado<double>(0, {5}), 86, TipoError::DivisionPorCero},
   };
   for (const auto& falla : fallas) {
-    EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(falla.Entrada, 0, 86); }), falla.Error)
+    EXPECT_EQ(ErrorDe([&] { (void)conversor.ConvertirVector(falla.Entrada, 0, falla.UnidadConv); }),
+              falla.Error)
         << falla.Nombre;
   }
 }
