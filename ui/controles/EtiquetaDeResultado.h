@@ -34,6 +34,10 @@ class EtiquetaDeResultado : public QLabel {
   // What "Copiar" puts on the clipboard; empty while there is nothing to copy.
   [[nodiscard]] QString TextoACopiar() const;
 
+  // The room its text needs in a font, border and clearance included: two lines high, and only
+  // the border wide, since the text wraps and shrinks to the width it has.
+  [[nodiscard]] QSize EspacioDelTexto(const QFont& FuenteAux) const;
+
  protected:
   void contextMenuEvent(QContextMenuEvent* EventoAux) override;
   void keyPressEvent(QKeyEvent* EventoAux) override;
