@@ -87,6 +87,8 @@ class ZonaQueCambia : public ::testing::TestWithParam<Fila> {
 void ComoUnArranqueNuevo(VentanaFija& VentanaAux, const Fila& FilaAux, QRect ZonaAux) {
   SCOPED_TRACE(testing::Message() << "zona de " << ZonaAux.width() << "x" << ZonaAux.height());
   const std::unique_ptr<VentanaFija> nueva = FilaAux.Ventana();
+  // A shown window's new size arrives through the window system's events.
+  (void)QTest::qWaitFor([&] { return VentanaAux.size() == nueva->size(); }, 2000);
   EXPECT_EQ(VentanaAux.Escala(), nueva->Escala());
   EXPECT_EQ(VentanaAux.width(), nueva->width());
   EXPECT_EQ(VentanaAux.height(), nueva->height());
@@ -102,7 +104,6 @@ TEST_P(ZonaQueCambia, EncogeYCreceComoUnArranqueNuevo) {
   const QSize antes = ventana->size();
   for (const QRect zona : {QRect(0, 0, 320, 240), QRect(40, 30, 800, 600), entera_}) {
     Anunciar(zona);
-    QCoreApplication::processEvents();
     ComoUnArranqueNuevo(*ventana, GetParam(), zona);
   }
   EXPECT_EQ(ventana->width(), antes.width());

@@ -112,7 +112,7 @@ void VentanaFija::Ajustar() {
   } else {
     escala = cabe;
     QFont fuente = FuenteQueCabe(base, cabe);
-    if (!Base_) Base_ = testAttribute(Qt::WA_SetFont) ? font() : QFont();
+    if (!Base_) Base_ = font();  // what is set on it; nothing set for the program's
     // Every property set, so that a change of the program's font arrives as that, not as a
     // change of some property of this one.
     fuente.setResolveMask(QFont::AllPropertiesResolved);
@@ -234,12 +234,14 @@ void VentanaFija::setVisible(bool VisibleAux) {
   if (VisibleAux) ConocerMarco();
 }
 
-// The program's new font is the one to lay out from, and the window's own shrunk copy of the old
-// one gives way to it.  Qt's handling would raise a FontChange too: one layout does for both.
-// On another screen the window is laid out for it where the user put it.
+// On another screen the window is laid out for it where the user put it, once Qt has moved it
+// there: a size set while Qt delivers the move would be lost to it.  The program's new font is the
+// one to lay out from; Qt's handling would raise a FontChange too: one layout does for both.
 bool VentanaFija::event(QEvent* EventoAux) {
-  if (!Escala_ || (EventoAux->type() != QEvent::ApplicationFontChange &&
-                   EventoAux->type() != QEvent::ScreenChangeInternal)) {
+  if (Escala_ && EventoAux->type() == QEvent::ScreenChangeInternal && !Disponiendo_) {
+    QMetaObject::invokeMethod(this, [this] { Ajustar(); }, Qt::QueuedConnection);
+  }
+  if (!Escala_ || EventoAux->type() != QEvent::ApplicationFontChange) {
     return QDialog::event(EventoAux);
   }
   bool atendido = false;
@@ -247,11 +249,7 @@ bool VentanaFija::event(QEvent* EventoAux) {
     const QScopedValueRollback<bool> disponiendo(Disponiendo_, true);
     atendido = QDialog::event(EventoAux);
   }
-  if (EventoAux->type() == QEvent::ApplicationFontChange) {
-    Disponer();
-  } else if (!Disponiendo_) {
-    Ajustar();
-  }
+  Disponer();
   return atendido;
 }
 

@@ -106,8 +106,8 @@ class VentanaFija : public QDialog {
   std::vector<Colocado> Colocados_;
   std::vector<LineaColocada> Lineas_;
   std::optional<double> Escala_;       // none until the window is first laid out
-  // While the window's font is shrunk to fit the screen, the font it gives way to: the one set
-  // on the window, or one with nothing set, the program's.
+  // While the window's font is shrunk to fit the screen, the font it gives way to, with only what
+  // was set on the window set: nothing for the program's.
   std::optional<QFont> Base_;
   std::optional<QMargins> MarcoReal_;  // the window manager's frame, once known
   bool Disponiendo_ = false;
