@@ -32,7 +32,8 @@ using velmaras::ui::VentanaFija;
 xcb_atom_t Atomo(xcb_connection_t* ConexionAux, const char* NombreAux) {
   xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(
       ConexionAux,
-      xcb_intern_atom(ConexionAux, 0, static_cast<std::uint16_t>(std::strlen(NombreAux)), NombreAux),
+      xcb_intern_atom(ConexionAux, 0, static_cast<std::uint16_t>(std::strlen(NombreAux)),
+                      NombreAux),
       nullptr);
   const xcb_atom_t atomo = respuesta != nullptr ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(respuesta);
@@ -112,7 +113,8 @@ TEST_P(ZonaQueCambia, EncogeYCreceComoUnArranqueNuevo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ventanas, ZonaQueCambia,
-    ::testing::Values(Fila{"principal", [] { return std::make_unique<velmaras::ui::frmVelmaras>(); }},
+    ::testing::Values(Fila{"principal",
+                           [] { return std::make_unique<velmaras::ui::frmVelmaras>(); }},
                       Fila{"creditos", [] { return std::make_unique<velmaras::ui::frmAbout>(); }}),
     NombreDeFila{});
 

@@ -16,7 +16,6 @@
 
 #include "ui/controles/Linea.h"
 #include "ui/disposicion/BarraDeTareas.h"
-#include "ui/disposicion/EspacioDelTexto.h"
 #include "ui/disposicion/Twips.h"
 
 namespace velmaras::ui {
@@ -60,9 +59,10 @@ VentanaFija::VentanaFija(int AnchoTwipsAux, int AltoTwipsAux)
   // A new available area, where the task bar or the screen's size changed, is laid out as a
   // fresh start there would be; an area of nothing (the output switched off) leaves the window.
   const auto vigilar = [this](QScreen* PantallaAux) {
-    connect(PantallaAux, &QScreen::availableGeometryChanged, this, [this, PantallaAux](QRect ZonaAux) {
-      if (PantallaAux == screen() && Escala_ && !ZonaAux.isEmpty()) Disponer();
-    });
+    connect(PantallaAux, &QScreen::availableGeometryChanged, this,
+            [this, PantallaAux](QRect ZonaAux) {
+              if (PantallaAux == screen() && Escala_ && !ZonaAux.isEmpty()) Disponer();
+            });
   };
   for (QScreen* pantalla : QGuiApplication::screens()) vigilar(pantalla);
   connect(qApp, &QGuiApplication::screenAdded, this, vigilar);

@@ -97,7 +97,6 @@ class VentanaFija : public QDialog {
   void Colocar(QWidget& ControlAux, QRect TwipsAux,
                std::function<double(const QFont&, QSizeF)> EscalaAux);
   void Ajustar();
-  void CambiarFuente(const QFont& FuenteAux);
   void Ubicar(const Colocado& ColocadoAux) const;
   void Ubicar(const LineaColocada& LineaAux) const;
   void Centrar();
