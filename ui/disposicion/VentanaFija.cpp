@@ -57,12 +57,11 @@ VentanaFija::VentanaFija(int AnchoTwipsAux, int AltoTwipsAux)
       Twips_(AnchoTwipsAux, AltoTwipsAux) {
   setSizeGripEnabled(false);
   // A new available area, where the task bar or the screen's size changed, is laid out as a
-  // fresh start there would be; an area of nothing (the output switched off) leaves the window.
+  // fresh start there would be.
   const auto vigilar = [this](QScreen* PantallaAux) {
-    connect(PantallaAux, &QScreen::availableGeometryChanged, this,
-            [this, PantallaAux](QRect ZonaAux) {
-              if (PantallaAux == screen() && Escala_ && !ZonaAux.isEmpty()) Disponer();
-            });
+    connect(PantallaAux, &QScreen::availableGeometryChanged, this, [this, PantallaAux] {
+      if (PantallaAux == screen() && Escala_) Disponer();
+    });
   };
   for (QScreen* pantalla : QGuiApplication::screens()) vigilar(pantalla);
   connect(qApp, &QGuiApplication::screenAdded, this, vigilar);
