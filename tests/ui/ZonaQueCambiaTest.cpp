@@ -3,15 +3,17 @@
 
 // The windows on an X screen whose available area shrinks and grows while they show, as when a
 // virtual machine's guest tools resize it or a panel comes and goes, with no window manager to
-// keep them on it.  The area is the one the desktop announces on the root window; the suite is
-// skipped where Qt does not run on X11.
+// keep them on it; and the frame that openbox gives.  The area is the one the desktop announces
+// on the root window; the suite is skipped where Qt does not run on X11.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <array>
 #include <cstdint>
@@ -40,11 +42,18 @@ xcb_atom_t Atomo(xcb_connection_t* ConexionAux, const char* NombreAux) {
   return atomo;
 }
 
+xcb_connection_t* Conexion() {
+  return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t Raiz(xcb_connection_t* ConexionAux) {
+  return xcb_setup_roots_iterator(xcb_get_setup(ConexionAux)).data->root;
+}
+
 // Announces the area on the root window, and waits until Qt has it.
 void Anunciar(QRect ZonaAux) {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* conexion = x11->connection();
-  const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(conexion)).data->root;
+  xcb_connection_t* conexion = Conexion();
+  const xcb_window_t raiz = Raiz(conexion);
   const xcb_atom_t zona = Atomo(conexion, "_NET_WORKAREA");
   const xcb_atom_t soportados = Atomo(conexion, "_NET_SUPPORTED");
   xcb_change_property(conexion, XCB_PROP_MODE_REPLACE, raiz, soportados, XCB_ATOM_ATOM, 32, 1,
@@ -117,5 +126,52 @@ INSTANTIATE_TEST_SUITE_P(
                            [] { return std::make_unique<velmaras::ui::frmVelmaras>(); }},
                       Fila{"creditos", [] { return std::make_unique<velmaras::ui::frmAbout>(); }}),
     NombreDeFila{});
+
+// A window manager that frames the window where it asked to be, without moving it (openbox
+// does so where the frame fits): the window learns the frame once it is active, and then takes the
+// largest scale at which it and that frame fit.  At the 168 DPI that tests/CMakeLists.txt gives,
+// the title bar reserved before is the thicker one.
+TEST(ConGestorDeVentanas, CabeConSuMarcoReal) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "no es X11";
+  const QString openbox = QStandardPaths::findExecutable("openbox");
+  if (openbox.isEmpty()) GTEST_SKIP() << "sin openbox";
+  QProcess gestor;
+  gestor.start(openbox, {});
+  xcb_connection_t* conexion = Conexion();
+  const xcb_atom_t comprobacion = Atomo(conexion, "_NET_SUPPORTING_WM_CHECK");
+  const auto gestionada = [&] {
+    xcb_get_property_reply_t* respuesta = xcb_get_property_reply(
+        conexion,
+        xcb_get_property(conexion, 0, Raiz(conexion), comprobacion, XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    const bool hay = respuesta != nullptr && xcb_get_property_value_length(respuesta) > 0;
+    std::free(respuesta);
+    return hay;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(gestionada, 5000)) << "openbox no arrancó";
+  const QFont anterior = QApplication::font();
+  QFont grande = anterior;
+  grande.setPointSizeF(16);  // a main window taller than the screen
+  QApplication::setFont(grande);
+  {
+    velmaras::ui::frmVelmaras ventana;
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    (void)QTest::qWaitFor([&] { return ventana.frameGeometry() != ventana.geometry(); }, 3000);
+    QCoreApplication::processEvents();
+    const QRect zona = ventana.screen()->availableGeometry();
+    const QRect marco = ventana.frameGeometry();
+    SCOPED_TRACE(testing::Message() << "ventana de " << marco.width() << "x" << marco.height()
+                                    << " en " << zona.width() << "x" << zona.height());
+    ASSERT_LT(ventana.font().pointSizeF(), 16) << "la pantalla la contiene";
+    EXPECT_NE(marco, ventana.geometry()) << "sin marco";
+    EXPECT_TRUE(zona.contains(marco));
+    EXPECT_TRUE(zona.width() - marco.width() <= 2 || zona.height() - marco.height() <= 2)
+        << "cabría mayor";
+  }
+  QApplication::setFont(anterior);
+  gestor.terminate();
+  gestor.waitForFinished();
+}
 
 }  // namespace

@@ -266,6 +266,9 @@ void VentanaFija::changeEvent(QEvent* EventoAux) {
     case QEvent::PaletteChange:
       Disponer();
       break;
+    case QEvent::ActivationChange:  // a window manager that frames a window without moving it
+      ConocerMarco();
+      break;
     default:
       break;
   }
