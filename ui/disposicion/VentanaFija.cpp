@@ -225,7 +225,6 @@ void VentanaFija::setVisible(bool VisibleAux) {
     // In a dialog every push button is an auto-default one, and QDialog makes the first of them
     // the default button when none is: only the one named in FijarBotones may be it.
     for (QPushButton* boton : findChildren<QPushButton*>()) boton->setAutoDefault(false);
-    if (PantallaDeDestino() != screen()) Disponer();
     Centrar();
     OmitirBarraDeTareas(*this);
   }
