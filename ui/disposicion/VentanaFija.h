@@ -20,11 +20,10 @@ class QScreen;
 // twips, shown at the screen's DPI and grown with the font until every control's text fits its
 // place; where the window would then not fit its screen, it takes the largest scale that fits,
 // and its font shrinks to match.  It lays itself out afresh, colours included, whenever its
-// font, the program's font, the style or the palette changes, and when its screen's available
-// area changes or it moves to another screen.  It raises its load event, Cargar,
-// once, after the controls exist and before the first showing; it is centred each time it is
-// shown, on the screen of the program's active window, and kept out of the task bar.
-// exec() shows it modally.
+// font, the program's font, the style or the palette changes, when its screen's available area
+// changes and when it moves to another screen.  It raises its load event, Cargar, once, after
+// the controls exist and before the first showing; it is centred each time it is shown, on the
+// screen of the program's active window, and kept out of the task bar.  exec() shows it modally.
 namespace velmaras::ui {
 
 class Linea;
@@ -50,9 +49,9 @@ class VentanaFija : public QDialog {
   // The factor by which the layout's twips grow on the screen's DPI (below 1 where it shrank).
   [[nodiscard]] double Escala() const { return Escala_.value_or(1.0); }
 
-  // The button that Enter clicks and the one that Esc clicks; either may be none, or both the
-  // same.  Without a cancel button Esc does nothing: it never closes the window by itself.  Enter
-  // on a focused push button clicks that button.
+  // The button that Enter clicks and the one that Esc clicks, once the buttons exist; either may
+  // be none, or both the same.  Without a cancel button Esc does nothing: it never closes the
+  // window by itself.  Enter on a focused push button clicks that button.
   void FijarBotones(QPushButton* PorDefectoAux, QPushButton* CancelarAux);
 
   void setVisible(bool VisibleAux) override;
