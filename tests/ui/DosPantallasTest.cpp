@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 // SPDX-License-Identifier: MIT
 
-// Two monitors side by side, the second larger and at 1.25 times the pixels, described to the offscreen platform
-// by tests/CMakeLists.txt; elsewhere the suite is skipped.
+// Two monitors side by side, the first short, the second larger and at 1.25 times the pixels,
+// described to the offscreen platform by tests/CMakeLists.txt; elsewhere the suite is skipped.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -64,6 +64,36 @@ TEST_F(DosPantallas, LosCreditosSeAbrenEnLaPantallaDeLaPrincipal) {
   });
   ventana.findChild<QPushButton*>("Command1")->click();
   EXPECT_TRUE(vista);
+}
+
+// Dragged from the short monitor to the large one, the main window is laid out as one started
+// there, where the user put it, its font whole again; and shrunk again once back.
+TEST_F(DosPantallas, LaPrincipalSeDisponeParaLaPantallaALaQuePasa) {
+  velmaras::ui::frmVelmaras ventana;
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  const QSize primera = ventana.size();
+  const QPoint destino = segunda->geometry().topLeft() + QPoint(50, 40);
+  ventana.move(destino);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(ventana.screen(), segunda);
+  {
+    const velmaras::ui::frmVelmaras nueva;  // on the screen of the active window
+    ASSERT_EQ(nueva.screen(), segunda);
+    // A shown window's new size arrives through the window system's events.
+    (void)QTest::qWaitFor([&] { return ventana.size() == nueva.size(); }, 2000);
+    EXPECT_EQ(ventana.Escala(), nueva.Escala());
+    EXPECT_EQ(ventana.width(), nueva.width());
+    EXPECT_EQ(ventana.height(), nueva.height());
+    EXPECT_EQ(ventana.font(), QApplication::font());
+    EXPECT_NE(ventana.height(), primera.height());
+  }
+  EXPECT_EQ(ventana.pos(), destino);
+  ventana.move(100, 100);
+  (void)QTest::qWaitFor([&] { return ventana.size() == primera; }, 2000);
+  EXPECT_EQ(ventana.width(), primera.width());
+  EXPECT_EQ(ventana.height(), primera.height());
+  EXPECT_LT(ventana.font().pointSizeF(), QApplication::font().pointSizeF());
 }
 
 }  // namespace

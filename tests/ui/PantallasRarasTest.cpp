@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <ostream>
 
 #include "NombreDeFila.h"
@@ -31,7 +32,7 @@ using velmaras::ui::VentanaFija;
 // Every text whole in its control, by Qt's own measures of the font each control shows: the
 // captions clear of the controls beside them, the wrapping texts within their boxes, one line in
 // each list, text box and button, and the result's first line on two lines of the window's font,
-// with no shrinking of its own.
+// clear of its border, with no shrinking of its own.
 void ComprobarTextosEnteros(VentanaFija& VentanaAux) {
   const QList<QWidget*> controles = VentanaAux.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* control : controles) {
@@ -40,7 +41,8 @@ void ComprobarTextosEnteros(VentanaFija& VentanaAux) {
     const QFontMetrics medidas = control->fontMetrics();
     if (auto* resultado = dynamic_cast<EtiquetaDeResultado*>(control)) {
       EXPECT_EQ(resultado->font(), VentanaAux.font());
-      EXPECT_LE(2 * medidas.height(), resultado->contentsRect().height());
+      EXPECT_LE(2 * (medidas.height() + EtiquetaDeResultado::Holgura),
+                resultado->contentsRect().height());
     } else if (auto* etiqueta = qobject_cast<QLabel*>(control)) {
       if (etiqueta->text().isEmpty()) continue;
       if (etiqueta->wordWrap()) {
@@ -163,6 +165,62 @@ INSTANTIATE_TEST_SUITE_P(
                       Letra{"creditos_estrecha_de_9", "Nimbus Sans Narrow", 9, false},
                       Letra{"creditos_estrecha_de_12", "Nimbus Sans Narrow", 12, false},
                       Letra{"creditos_de_14", "DejaVu Sans", 14, false}),
+    NombreDeFila{});
+
+// Each kind of control alone in a box too small for its text: the window grows until the text is
+// whole, the control's own measure deciding the scale.
+template <class Control>
+class VentanaDeUno : public VentanaFija {
+ public:
+  explicit VentanaDeUno(const QString& TextoAux) : VentanaFija(1500, 600), control(this) {
+    control.setObjectName("control");
+    if constexpr (std::is_same_v<Control, EtiquetaDeResultado>) {
+      control.Escribir(TextoAux);
+    } else if constexpr (std::is_same_v<Control, QComboBox>) {
+      control.addItem(TextoAux);
+    } else {
+      control.setText(TextoAux);
+    }
+    if constexpr (std::is_same_v<Control, QLabel>) control.setWordWrap(TextoAux.contains(' '));
+    Colocar(control, 0, 0, 700, 100);  // 47x7 pixels at 96 DPI
+    Disponer();
+  }
+  Control control;
+};
+
+struct Clase {
+  const char* Nombre;
+  std::function<std::unique_ptr<VentanaFija>()> Ventana;
+
+  friend void PrintTo(const Clase& FilaAux, std::ostream* SalidaAux) {
+    *SalidaAux << FilaAux.Nombre;
+  }
+};
+
+template <class Control>
+std::function<std::unique_ptr<VentanaFija>()> De(const char* TextoAux) {
+  return [TextoAux] {
+    return std::make_unique<VentanaDeUno<Control>>(QString::fromUtf8(TextoAux));
+  };
+}
+
+class CadaClase : public ::testing::TestWithParam<Clase> {};
+
+TEST_P(CadaClase, HaceCrecerLaVentanaHastaQueSuTextoCabe) {
+  const std::unique_ptr<VentanaFija> ventana = GetParam().Ventana();
+  ventana->show();
+  EXPECT_GT(ventana->Escala(), 2.0);
+  ComprobarTextosEnteros(*ventana);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controles, CadaClase,
+    ::testing::Values(Clase{"rotulo", De<QLabel>("Conversión:")},
+                      Clase{"texto_en_lineas", De<QLabel>("Velmaras métricas, un conversor")},
+                      Clase{"resultado", De<EtiquetaDeResultado>("100 m -> 100 m")},
+                      Clase{"boton", De<QPushButton>("Creditos")},
+                      Clase{"lista", De<QComboBox>("Longitud")},
+                      Clase{"caja_de_texto", De<QLineEdit>("100")}),
     NombreDeFila{});
 
 }  // namespace

@@ -106,6 +106,14 @@ void EtiquetaDeResultado::LeerSeleccion() {
   Seleccionar(inicio, inicio + static_cast<int>(selectedText().size()));
 }
 
+QSize EtiquetaDeResultado::EspacioDelTexto(const QFont& FuenteAux) const {
+  const QMargins borde = contentsMargins() + QMargins(Holgura, Holgura, Holgura, Holgura);
+  const int dosLineas = QFontMetrics(FuenteAux)
+                            .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, QStringLiteral("0\n0"))
+                            .height();
+  return {borde.left() + borde.right(), dosLineas + borde.top() + borde.bottom()};
+}
+
 // Nothing to copy leaves the user's clipboard as it was.
 void EtiquetaDeResultado::Copiar() const {
   const QString texto = TextoACopiar();

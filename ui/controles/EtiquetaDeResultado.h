@@ -43,6 +43,10 @@ class EtiquetaDeResultado : public QLabel {
   [[nodiscard]] int Ancla() const { return Ancla_; }
   void Seleccionar(int AnclaAux, int CursorAux);
 
+  // The room its text needs in a font, border and clearance included: two lines high, and only
+  // the border wide, since the text wraps and shrinks to the width it has.
+  [[nodiscard]] QSize EspacioDelTexto(const QFont& FuenteAux) const;
+
  signals:
   // After each Escribir, with the shown line.
   void Escrito(const QString& LineaAux);

@@ -56,53 +56,51 @@ QSizeF Margen(QSizeF CajaAux, const QRect& DentroAux) {
 
 }  // namespace
 
-double EscalaParaSuTexto(const QWidget& ControlAux, const QFont& FuenteAux, QSizeF CajaAux) {
+double EscalaParaSuTexto(const QLabel& EtiquetaAux, const QFont& FuenteAux, QSizeF CajaAux) {
+  if (EtiquetaAux.text().isEmpty()) return 0;
+  const int marco = 2 * (EtiquetaAux.frameWidth() + EtiquetaAux.margin());
+  const QSizeF margen(marco, marco);
   const QFontMetrics medidas(FuenteAux);
-  const QRect caja(QPoint(), CajaAux.toSize());
-  QStyle& estilo = *ControlAux.style();
-  if (const auto* resultado = dynamic_cast<const EtiquetaDeResultado*>(&ControlAux)) {
-    const int holgura = EtiquetaDeResultado::Holgura;
-    const QMargins borde =
-        resultado->contentsMargins() + QMargins(holgura, holgura, holgura, holgura);
-    const QSizeF margen(borde.left() + borde.right(), borde.top() + borde.bottom());
-    const int dosLineas =
-        medidas.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, QStringLiteral("0\n0")).height();
-    return Factor({0, static_cast<double>(dosLineas)}, CajaAux, margen);
-  }
-  if (const auto* etiqueta = dynamic_cast<const QLabel*>(&ControlAux)) {
-    if (etiqueta->text().isEmpty()) return 0;
-    const int marco = 2 * (etiqueta->frameWidth() + etiqueta->margin());
-    const QSizeF margen(marco, marco);
-    if (etiqueta->wordWrap()) return FactorEnLineas(medidas, etiqueta->text(), CajaAux, margen);
-    return Factor(medidas.size(0, etiqueta->text()), CajaAux, margen);
-  }
-  if (const auto* boton = dynamic_cast<const QPushButton*>(&ControlAux)) {
-    QStyleOptionButton opcion;
-    opcion.initFrom(boton);
-    opcion.rect = caja;
-    opcion.text = boton->text();
-    const QRect dentro = estilo.subElementRect(QStyle::SE_PushButtonContents, &opcion, boton);
-    return Factor(medidas.size(Qt::TextShowMnemonic, boton->text()), CajaAux,
-                  Margen(CajaAux, dentro));
-  }
-  if (const auto* lista = dynamic_cast<const QComboBox*>(&ControlAux)) {
-    QStyleOptionComboBox opcion;
-    opcion.initFrom(lista);
-    opcion.rect = caja;
-    const QRect campo =
-        estilo.subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista);
-    return Factor({0, static_cast<double>(medidas.height())}, CajaAux, Margen(CajaAux, campo));
-  }
-  if (const auto* texto = dynamic_cast<const QLineEdit*>(&ControlAux)) {
-    QStyleOptionFrame opcion;
-    opcion.initFrom(texto);
-    opcion.rect = caja;
-    opcion.lineWidth = estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, texto);
-    const QRect dentro = estilo.subElementRect(QStyle::SE_LineEditContents, &opcion, texto);
-    // QLineEdit keeps a pixel above and below its text inside that rectangle.
-    return Factor({0, static_cast<double>(medidas.height() + 2)}, CajaAux, Margen(CajaAux, dentro));
-  }
-  return 0;
+  if (EtiquetaAux.wordWrap()) return FactorEnLineas(medidas, EtiquetaAux.text(), CajaAux, margen);
+  return Factor(medidas.size(0, EtiquetaAux.text()), CajaAux, margen);
+}
+
+double EscalaParaSuTexto(const EtiquetaDeResultado& ResultadoAux, const QFont& FuenteAux,
+                         QSizeF CajaAux) {
+  return Factor(ResultadoAux.EspacioDelTexto(FuenteAux), CajaAux, {});
+}
+
+double EscalaParaSuTexto(const QPushButton& BotonAux, const QFont& FuenteAux, QSizeF CajaAux) {
+  QStyleOptionButton opcion;
+  opcion.initFrom(&BotonAux);
+  opcion.rect = QRect(QPoint(), CajaAux.toSize());
+  opcion.text = BotonAux.text();
+  const QRect dentro =
+      BotonAux.style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, &BotonAux);
+  return Factor(QFontMetrics(FuenteAux).size(Qt::TextShowMnemonic, BotonAux.text()), CajaAux,
+                Margen(CajaAux, dentro));
+}
+
+double EscalaParaSuTexto(const QComboBox& ListaAux, const QFont& FuenteAux, QSizeF CajaAux) {
+  QStyleOptionComboBox opcion;
+  opcion.initFrom(&ListaAux);
+  opcion.rect = QRect(QPoint(), CajaAux.toSize());
+  const QRect campo = ListaAux.style()->subControlRect(QStyle::CC_ComboBox, &opcion,
+                                                       QStyle::SC_ComboBoxEditField, &ListaAux);
+  return Factor({0, static_cast<double>(QFontMetrics(FuenteAux).height())}, CajaAux,
+                Margen(CajaAux, campo));
+}
+
+double EscalaParaSuTexto(const QLineEdit& TextoAux, const QFont& FuenteAux, QSizeF CajaAux) {
+  QStyle& estilo = *TextoAux.style();
+  QStyleOptionFrame opcion;
+  opcion.initFrom(&TextoAux);
+  opcion.rect = QRect(QPoint(), CajaAux.toSize());
+  opcion.lineWidth = estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, &TextoAux);
+  const QRect dentro = estilo.subElementRect(QStyle::SE_LineEditContents, &opcion, &TextoAux);
+  // QLineEdit keeps a pixel above and below its text inside that rectangle.
+  return Factor({0, static_cast<double>(QFontMetrics(FuenteAux).height() + 2)}, CajaAux,
+                Margen(CajaAux, dentro));
 }
 
 }  // namespace velmaras::ui

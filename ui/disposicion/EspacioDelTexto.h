@@ -5,16 +5,30 @@
 
 #include <QSizeF>
 
+class QComboBox;
 class QFont;
-class QWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace velmaras::ui {
 
+class EtiquetaDeResultado;
+
 // The smallest factor by which a control's box, in pixels, may be scaled with the control's text,
-// in the given font, still whole inside it, in width and in height: a caption or a button's text
-// on one line, a wrapping label's text in its lines, a line of text in a list or a text box, two
-// lines in the result label.  0 for a control with no text (a picture).
-[[nodiscard]] double EscalaParaSuTexto(const QWidget& ControlAux, const QFont& FuenteAux,
+// in the given font, still whole inside it, in width and in height; one function for each kind.
+// A caption on one line, a wrapping label's text in its lines; 0 for a picture.
+[[nodiscard]] double EscalaParaSuTexto(const QLabel& EtiquetaAux, const QFont& FuenteAux,
+                                       QSizeF CajaAux);
+// Two lines of the result.
+[[nodiscard]] double EscalaParaSuTexto(const EtiquetaDeResultado& ResultadoAux,
+                                       const QFont& FuenteAux, QSizeF CajaAux);
+// One line in a button, a list or a text box.
+[[nodiscard]] double EscalaParaSuTexto(const QPushButton& BotonAux, const QFont& FuenteAux,
+                                       QSizeF CajaAux);
+[[nodiscard]] double EscalaParaSuTexto(const QComboBox& ListaAux, const QFont& FuenteAux,
+                                       QSizeF CajaAux);
+[[nodiscard]] double EscalaParaSuTexto(const QLineEdit& TextoAux, const QFont& FuenteAux,
                                        QSizeF CajaAux);
 
 }  // namespace velmaras::ui

@@ -16,7 +16,6 @@
 
 #include "ui/controles/Linea.h"
 #include "ui/disposicion/BarraDeTareas.h"
-#include "ui/disposicion/EspacioDelTexto.h"
 #include "ui/disposicion/Twips.h"
 
 namespace velmaras::ui {
@@ -55,15 +54,22 @@ QMargins MarcoDe(const QWidget& VentanaAux) {
 VentanaFija::VentanaFija(int AnchoTwipsAux, int AltoTwipsAux)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      AnchoTwips_(AnchoTwipsAux),
-      AltoTwips_(AltoTwipsAux) {
+      Twips_(AnchoTwipsAux, AltoTwipsAux) {
   setSizeGripEnabled(false);
-  setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX()), TwipsAPixeles(AltoTwips_, PuntosY()));
+  // A new available area, where the task bar or the screen's size changed, is laid out as a
+  // fresh start there would be.
+  const auto vigilar = [this](QScreen* PantallaAux) {
+    connect(PantallaAux, &QScreen::availableGeometryChanged, this, [this, PantallaAux] {
+      if (PantallaAux == screen() && Escala_) Disponer();
+    });
+  };
+  for (QScreen* pantalla : QGuiApplication::screens()) vigilar(pantalla);
+  connect(qApp, &QGuiApplication::screenAdded, this, vigilar);
 }
 
-void VentanaFija::Colocar(QWidget& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux,
-                          int AltoAux) {
-  Colocados_.push_back({&ControlAux, QRect(IzquierdaAux, ArribaAux, AnchoAux, AltoAux)});
+void VentanaFija::Colocar(QWidget& ControlAux, QRect TwipsAux,
+                          std::function<double(const QFont&, QSizeF)> EscalaAux) {
+  Colocados_.push_back({&ControlAux, TwipsAux, std::move(EscalaAux)});
   Ubicar(Colocados_.back());
 }
 
@@ -86,58 +92,63 @@ void VentanaFija::Ubicar(const Colocado& ColocadoAux) const {
 }
 
 void VentanaFija::Disponer() {
+  Ajustar();
+  if (isVisible()) Centrar();
+}
+
+// Lays the window out where it stands.
+void VentanaFija::Ajustar() {
   const QScopedValueRollback<bool> disponiendo(Disponiendo_, true);
   QScreen* pantalla = PantallaDeDestino();
   if (pantalla != nullptr && pantalla != screen()) setScreen(pantalla);
 
-  const QFont base = Reducida_ ? Base_ : font();
+  const QFont base = Base_ ? Base_->resolve(QApplication::font()) : font();
   const double necesaria = EscalaNecesaria(base);
   double escala = std::max(1.0, necesaria);
   const double cabe = pantalla != nullptr ? EscalaQueCabe(*pantalla) : escala;
   if (escala <= cabe) {
-    if (Reducida_) setFont(BaseHeredada_ ? QFont() : Base_);
-    Reducida_ = false;
+    if (Base_) setFont(*std::exchange(Base_, std::nullopt));
   } else {
     escala = cabe;
-    QFont fuente = FuenteQueCabe(base, necesaria, cabe);
-    if (!Reducida_) {
-      Base_ = base;
-      BaseHeredada_ = !testAttribute(Qt::WA_SetFont);
-    }
+    QFont fuente = FuenteQueCabe(base, cabe);
+    if (!Base_) Base_ = font();  // what is set on it; nothing set for the program's
     // Every property set, so that a change of the program's font arrives as that, not as a
     // change of some property of this one.
     fuente.setResolveMask(QFont::AllPropertiesResolved);
     setFont(fuente);
-    Reducida_ = true;
   }
 
   Escala_ = escala;
-  setFixedSize(TwipsAPixeles(AnchoTwips_, PuntosX()), TwipsAPixeles(AltoTwips_, PuntosY()));
+  setFixedSize(TwipsAPixeles(Twips_.width(), PuntosX()), TwipsAPixeles(Twips_.height(), PuntosY()));
   for (const Colocado& colocado : Colocados_) Ubicar(colocado);
   for (const LineaColocada& linea : Lineas_) Ubicar(linea);
   Colorear();
-  Pantalla_ = pantalla;
-  Dispuesta_ = true;
-  if (isVisible()) Centrar();
 }
 
-// The largest font whose texts fit at the given scale, from a step or two above the proportional
-// one down: text widths do not scale exactly with the size.
-QFont VentanaFija::FuenteQueCabe(const QFont& BaseAux, double NecesariaAux, double CabeAux) const {
+// The largest font, by quarter points (by pixels), whose texts fit at the given scale, found by
+// halving the sizes from the smallest to the font's own: text widths do not scale exactly with
+// the size.
+QFont VentanaFija::FuenteQueCabe(const QFont& BaseAux, double CabeAux) const {
   QFont fuente = BaseAux;
   const bool enPuntos = BaseAux.pointSizeF() > 0;
   const double paso = enPuntos ? 0.25 : 1.0;
   const double original = enPuntos ? BaseAux.pointSizeF() : BaseAux.pixelSize();
-  double tamano =
-      std::min(original, std::ceil(original * CabeAux / NecesariaAux / paso + 2) * paso);
-  for (; tamano > paso; tamano -= paso) {
+  const auto medir = [&](int PasosAux) {
+    const double tamano = std::min(original, PasosAux * paso);
     if (enPuntos) {
       fuente.setPointSizeF(tamano);
     } else {
       fuente.setPixelSize(static_cast<int>(tamano));
     }
-    if (EscalaNecesaria(fuente) <= CabeAux) break;
+  };
+  int cabe = 1;  // the smallest, whether it fits or not
+  int noCabe = static_cast<int>(std::ceil(original / paso)) + 1;
+  while (noCabe - cabe > 1) {
+    const int medio = (cabe + noCabe) / 2;
+    medir(medio);
+    (EscalaNecesaria(fuente) <= CabeAux ? cabe : noCabe) = medio;
   }
+  medir(cabe);
   return fuente;
 }
 
@@ -146,7 +157,7 @@ double VentanaFija::EscalaNecesaria(const QFont& FuenteAux) const {
   for (const Colocado& colocado : Colocados_) {
     const QSizeF caja(colocado.Twips.width() * logicalDpiX() / 1440.0,
                       colocado.Twips.height() * logicalDpiY() / 1440.0);
-    escala = std::max(escala, EscalaParaSuTexto(*colocado.Control, FuenteAux, caja));
+    escala = std::max(escala, colocado.EscalaParaSuTexto(FuenteAux, caja));
   }
   return escala;
 }
@@ -175,7 +186,7 @@ void VentanaFija::ConocerMarco() {
   if (!isVisible() || marco.isNull() || (MarcoReal_ && *MarcoReal_ == marco)) return;
   MarcoReal_ = marco;
   const QRect zona = PantallaDe(*this)->availableGeometry() - marco;
-  if (Reducida_ || width() > zona.width() || height() > zona.height()) {
+  if (Base_ || width() > zona.width() || height() > zona.height()) {
     Disponer();
   } else {
     Centrar();
@@ -187,19 +198,12 @@ void VentanaFija::moveEvent(QMoveEvent* EventoAux) {
   ConocerMarco();
 }
 
-// The window manager's frame is reserved around the window.
+// The window manager's frame is reserved around the window; at this scale the window's size,
+// rounded, is the area's in one direction.
 double VentanaFija::EscalaQueCabe(const QScreen& PantallaAux) const {
   const QRect zona = PantallaAux.availableGeometry() - MarcoPrevisto();
-  const double dpiX = logicalDpiX();
-  const double dpiY = logicalDpiY();
-  double escala = std::min(zona.width() * 1440.0 / (AnchoTwips_ * dpiX),
-                           zona.height() * 1440.0 / (AltoTwips_ * dpiY));
-  // The size's rounding may take a pixel more than the exact scale does.
-  while (escala > 0 && (TwipsAPixeles(AnchoTwips_, dpiX * escala) > zona.width() ||
-                        TwipsAPixeles(AltoTwips_, dpiY * escala) > zona.height())) {
-    escala -= 1e-4;
-  }
-  return escala;
+  return std::min(zona.width() * 1440.0 / (Twips_.width() * logicalDpiX()),
+                  zona.height() * 1440.0 / (Twips_.height() * logicalDpiY()));
 }
 
 // A window that shows stays on its screen; one about to open goes to the screen of the window it
@@ -211,15 +215,16 @@ QScreen* VentanaFija::PantallaDeDestino() const {
 }
 
 void VentanaFija::FijarBotones(QPushButton* PorDefectoAux, QPushButton* CancelarAux) {
-  PorDefecto_ = PorDefectoAux;
+  for (QPushButton* boton : findChildren<QPushButton*>()) boton->setDefault(boton == PorDefectoAux);
   Cancelar_ = CancelarAux;
 }
 
 void VentanaFija::setVisible(bool VisibleAux) {
   if (VisibleAux && !isVisible()) {
     if (!std::exchange(Cargada_, true)) Cargar();
-    AplicarBotones();
-    if (PantallaDeDestino() != Pantalla_) Disponer();
+    // In a dialog every push button is an auto-default one, and QDialog makes the first of them
+    // the default button when none is: only the one named in FijarBotones may be it.
+    for (QPushButton* boton : findChildren<QPushButton*>()) boton->setAutoDefault(false);
     Centrar();
     OmitirBarraDeTareas(*this);
   }
@@ -227,19 +232,19 @@ void VentanaFija::setVisible(bool VisibleAux) {
   if (VisibleAux) ConocerMarco();
 }
 
-// The program's new font is the one to lay out from, and the window's own shrunk copy of the old
-// one gives way to it.  Qt's handling would raise a FontChange too: one layout does for both.
+// On another screen the window is laid out for it where the user put it, once Qt has moved it
+// there: a size set while Qt delivers the move would be lost to it.  The program's new font is the
+// one to lay out from; Qt's handling would raise a FontChange too: one layout does for both.
 bool VentanaFija::event(QEvent* EventoAux) {
-  if (EventoAux->type() != QEvent::ApplicationFontChange || !Dispuesta_) {
+  if (Escala_ && EventoAux->type() == QEvent::ScreenChangeInternal && !Disponiendo_) {
+    QMetaObject::invokeMethod(this, [this] { Ajustar(); }, Qt::QueuedConnection);
+  }
+  if (!Escala_ || EventoAux->type() != QEvent::ApplicationFontChange) {
     return QDialog::event(EventoAux);
   }
   bool atendido = false;
   {
     const QScopedValueRollback<bool> disponiendo(Disponiendo_, true);
-    if (Reducida_ && BaseHeredada_) {
-      setFont(QFont());
-      Reducida_ = false;
-    }
     atendido = QDialog::event(EventoAux);
   }
   Disponer();
@@ -250,15 +255,18 @@ bool VentanaFija::event(QEvent* EventoAux) {
 // the controls' frames and what colours read.
 void VentanaFija::changeEvent(QEvent* EventoAux) {
   QDialog::changeEvent(EventoAux);
-  if (!Dispuesta_ || Disponiendo_) return;
+  if (!Escala_ || Disponiendo_) return;
   switch (EventoAux->type()) {
     case QEvent::FontChange:
-      Reducida_ = false;
+      Base_.reset();
       Disponer();
       break;
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
       Disponer();
+      break;
+    case QEvent::ActivationChange:  // a window manager that frames a window without moving it
+      ConocerMarco();
       break;
     default:
       break;
@@ -279,15 +287,6 @@ void VentanaFija::keyPressEvent(QKeyEvent* EventoAux) {
     return;  // QDialog would reject, closing the window with no click
   }
   QDialog::keyPressEvent(EventoAux);
-}
-
-// In a dialog every push button is an auto-default one, and QDialog makes the first of them the
-// default button when none is: only the one named in FijarBotones may be it.
-void VentanaFija::AplicarBotones() {
-  for (QPushButton* boton : findChildren<QPushButton*>()) {
-    boton->setAutoDefault(false);
-    boton->setDefault(boton == PorDefecto_);
-  }
 }
 
 // The window and its frame are centred in the available area, with the frame as far as it is

@@ -5,8 +5,11 @@
 
 #include <QDialog>
 #include <QFont>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include "ui/disposicion/EspacioDelTexto.h"
 
 class QPushButton;
 class QKeyEvent;
@@ -17,10 +20,10 @@ class QScreen;
 // twips, shown at the screen's DPI and grown with the font until every control's text fits its
 // place; where the window would then not fit its screen, it takes the largest scale that fits,
 // and its font shrinks to match.  It lays itself out afresh, colours included, whenever its
-// font, the program's font, the style or the palette changes.  It raises its load event, Cargar,
-// once, after the controls exist and before the first showing; it is centred each time it is
-// shown, on the screen of the program's active window, and kept out of the task bar.
-// exec() shows it modally.
+// font, the program's font, the style or the palette changes, when its screen's available area
+// changes and when it moves to another screen.  It raises its load event, Cargar, once, after
+// the controls exist and before the first showing; it is centred each time it is shown, on the
+// screen of the program's active window, and kept out of the task bar.  exec() shows it modally.
 namespace velmaras::ui {
 
 class Linea;
@@ -31,17 +34,24 @@ class VentanaFija : public QDialog {
   VentanaFija(int AnchoTwipsAux, int AltoTwipsAux);
 
   // Places a control of this window by its left, top, width and height in twips.  A label that
-  // does not wrap its text sizes itself to its text or picture, from that place's corner.
-  void Colocar(QWidget& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux, int AltoAux);
+  // does not wrap its text sizes itself to its text or picture, from that place's corner.  The
+  // control's kind says how much room its text needs (EspacioDelTexto.h).
+  template <class Control>
+  void Colocar(Control& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux, int AltoAux) {
+    Colocar(ControlAux, QRect(IzquierdaAux, ArribaAux, AnchoAux, AltoAux),
+            [&ControlAux](const QFont& FuenteAux, QSizeF CajaAux) {
+              return EscalaParaSuTexto(ControlAux, FuenteAux, CajaAux);
+            });
+  }
   // Places a line between two points given in twips.
   void Colocar(Linea& LineaAux, QPoint DesdeAux, QPoint HastaAux);
 
   // The factor by which the layout's twips grow on the screen's DPI (below 1 where it shrank).
-  [[nodiscard]] double Escala() const { return Escala_; }
+  [[nodiscard]] double Escala() const { return Escala_.value_or(1.0); }
 
-  // The button that Enter clicks and the one that Esc clicks; either may be none, or both the
-  // same.  Without a cancel button Esc does nothing: it never closes the window by itself.  Enter
-  // on a focused push button clicks that button.
+  // The button that Enter clicks and the one that Esc clicks, once the buttons exist; either may
+  // be none, or both the same.  Without a cancel button Esc does nothing: it never closes the
+  // window by itself.  Enter on a focused push button clicks that button.
   void FijarBotones(QPushButton* PorDefectoAux, QPushButton* CancelarAux);
 
   void setVisible(bool VisibleAux) override;
@@ -65,6 +75,7 @@ class VentanaFija : public QDialog {
   struct Colocado {
     QWidget* Control;
     QRect Twips;
+    std::function<double(const QFont&, QSizeF)> EscalaParaSuTexto;
   };
   struct LineaColocada {
     Linea* Trazo;
@@ -73,35 +84,31 @@ class VentanaFija : public QDialog {
   };
 
   // Pixels per inch of twips, the scale included.
-  [[nodiscard]] double PuntosX() const { return logicalDpiX() * Escala_; }
-  [[nodiscard]] double PuntosY() const { return logicalDpiY() * Escala_; }
+  [[nodiscard]] double PuntosX() const { return logicalDpiX() * Escala(); }
+  [[nodiscard]] double PuntosY() const { return logicalDpiY() * Escala(); }
   [[nodiscard]] QScreen* PantallaDeDestino() const;
   [[nodiscard]] double EscalaNecesaria(const QFont& FuenteAux) const;
-  [[nodiscard]] QFont FuenteQueCabe(const QFont& BaseAux, double NecesariaAux,
-                                    double CabeAux) const;
+  [[nodiscard]] QFont FuenteQueCabe(const QFont& BaseAux, double CabeAux) const;
   [[nodiscard]] double EscalaQueCabe(const QScreen& PantallaAux) const;
   [[nodiscard]] QMargins MarcoConocido() const;
   [[nodiscard]] QMargins MarcoPrevisto() const;
   void ConocerMarco();
-  void CambiarFuente(const QFont& FuenteAux);
+  void Colocar(QWidget& ControlAux, QRect TwipsAux,
+               std::function<double(const QFont&, QSizeF)> EscalaAux);
+  void Ajustar();
   void Ubicar(const Colocado& ColocadoAux) const;
   void Ubicar(const LineaColocada& LineaAux) const;
   void Centrar();
-  void AplicarBotones();
 
-  int AnchoTwips_;
-  int AltoTwips_;
+  const QSize Twips_;
   std::vector<Colocado> Colocados_;
   std::vector<LineaColocada> Lineas_;
-  double Escala_ = 1.0;
-  QFont Base_;                         // the font the window had before it shrank its own
-  bool BaseHeredada_ = true;           // that font was the program's, not one set on the window
-  bool Reducida_ = false;              // the window's font is its own, shrunk to fit the screen
+  std::optional<double> Escala_;       // none until the window is first laid out
+  // While the window's font is shrunk to fit the screen, the font it gives way to, with only what
+  // was set on the window set: nothing for the program's.
+  std::optional<QFont> Base_;
   std::optional<QMargins> MarcoReal_;  // the window manager's frame, once known
-  QScreen* Pantalla_ = nullptr;        // the screen it was laid out for
-  bool Dispuesta_ = false;
   bool Disponiendo_ = false;
-  QPushButton* PorDefecto_ = nullptr;
   QPushButton* Cancelar_ = nullptr;
   bool Cargada_ = false;
 };
