@@ -9,6 +9,7 @@
 #include <unicode/fmtable.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
+#include <unicode/numsys.h>
 #include <unicode/parsepos.h>
 #include <unicode/uchar.h>
 #include <unicode/uloc.h>
@@ -53,8 +54,7 @@ std::optional<icu::UnicodeString> AliasDe(std::u16string_view TextoAux) {
 }
 
 // The ICU objects of one locale, built once: the reading and the formatting run at every
-// keystroke.  The reader and its set of admitted characters wait for the first text that needs
-// them: digits alone and the general form do without.
+// keystroke.
 struct Recursos {
   icu::Locale Locale;
   bool EsC = false;
@@ -63,21 +63,42 @@ struct Recursos {
   icu::UnicodeSet Admitidos;
   std::u16string Decimal, Menos, Mas, Infinito, NoNumero;
   char16_t Grupo = 0;
-  char16_t GrupoTecleado = 0;  // what people type for Grupo, or 0 where they type Grupo itself
+  std::u16string OtrosGrupos;  // marks people type or paste for Grupo, read as Grupo
   std::map<std::u16string, std::unique_ptr<icu::DecimalFormat>, std::less<>> Formatos;
 };
 
-// ICU's strict parsing still takes foreign grouping marks ("1'234", "1 234" in en_US), "NaN"
-// and "∞"; only the locale's own digits and symbols, and the exponent mark, may appear.
-icu::UnicodeSet AdmitidosPor(const icu::DecimalFormatSymbols& SimbolosAux) {
+// The digits of a numbering system, or none for one that is not decimal.
+icu::UnicodeString CifrasDe(const icu::Locale& LocaleAux, const char* SistemaAux) {
+  UErrorCode Estado = U_ZERO_ERROR;
+  icu::Locale Pedida(LocaleAux);
+  Pedida.setKeywordValue("numbers", SistemaAux, Estado);
+  const std::unique_ptr<icu::NumberingSystem> Sistema(
+      icu::NumberingSystem::createInstance(Pedida, Estado));
+  Comprobar(Estado);
+  if (Sistema->isAlgorithmic() || Sistema->getRadix() != 10) return {};
+  return Sistema->getDescription();
+}
+
+// ICU's strict parsing still takes foreign grouping marks ("1'234", "1 234" in en_US), "NaN",
+// "∞" and any script's digits; only the locale's own digits and symbols, the digits of its native
+// numbering system, U+2212 and the exponent mark may appear.  Where either Arabic-Indic set is
+// native, so is the other: their 1, 2 and 3 look alike, and keyboards type either.
+icu::UnicodeSet AdmitidosPor(const icu::Locale& LocaleAux,
+                             const icu::DecimalFormatSymbols& SimbolosAux) {
   icu::UnicodeSet Admitidos(u'0', u'9');
-  Admitidos.addAll(u"Ee+-");
+  Admitidos.addAll(u"Ee+-\u2212");
   for (const Simbolo Clave : {Simbolo::kDecimalSeparatorSymbol, Simbolo::kGroupingSeparatorSymbol,
                               Simbolo::kMinusSignSymbol, Simbolo::kPlusSignSymbol}) {
     Admitidos.addAll(SimbolosAux.getSymbol(Clave));
   }
   for (int32_t Cifra = 0; Cifra <= 9; ++Cifra) {
     Admitidos.addAll(SimbolosAux.getConstDigitSymbol(Cifra));
+  }
+  Admitidos.addAll(CifrasDe(LocaleAux, "native"));
+  const icu::UnicodeSet Arabes(u'\u0660', u'\u0669');
+  const icu::UnicodeSet Persas(u'\u06F0', u'\u06F9');
+  if (Admitidos.containsSome(Arabes) || Admitidos.containsSome(Persas)) {
+    Admitidos.addAll(Arabes).addAll(Persas);
   }
   return Admitidos;
 }
@@ -142,13 +163,19 @@ std::unique_ptr<Recursos> CrearRecursos(const Localidad& LocalidadAux) {
   Nuevos->Mas = ATexto(Simbolos.getSymbol(Simbolo::kPlusSignSymbol));
   Nuevos->Infinito = ATexto(Simbolos.getSymbol(Simbolo::kInfinitySymbol));
   Nuevos->NoNumero = ATexto(Simbolos.getSymbol(Simbolo::kNaNSymbol));
-  // No keyboard has a key for a no-break space or U+2019: people type a space or an apostrophe.
+  // No keyboard has a key for a no-break space or U+2019: people type a space or an apostrophe,
+  // and a web page pastes the other no-break space.  The Swiss write U+2019 in every language.
   const icu::UnicodeString& Grupo = Simbolos.getSymbol(Simbolo::kGroupingSeparatorSymbol);
   if (Grupo.length() == 1) {
     Nuevos->Grupo = Grupo.charAt(0);
-    if (Nuevos->Grupo == u'\u00A0' || Nuevos->Grupo == u'\u202F') Nuevos->GrupoTecleado = u' ';
-    if (Nuevos->Grupo == u'\u2019') Nuevos->GrupoTecleado = u'\'';
+    if (Nuevos->Grupo == u'\u00A0') Nuevos->OtrosGrupos = u" \u202F";
+    if (Nuevos->Grupo == u'\u202F') Nuevos->OtrosGrupos = u" \u00A0";
+    if (Nuevos->Grupo == u'\u2019' || std::strcmp(Nuevos->Locale.getCountry(), "CH") == 0) {
+      Nuevos->OtrosGrupos += Nuevos->Grupo == u'\u2019' ? u"'" : u"'\u2019";
+    }
   }
+  Nuevos->Admitidos = AdmitidosPor(Nuevos->Locale, Simbolos);
+  Nuevos->Lector = LectorPara(Nuevos->Locale, Simbolos, Nuevos->EsC);
   return Nuevos;
 }
 
@@ -159,14 +186,6 @@ Recursos& RecursosDe(const Localidad& LocalidadAux) {
   auto Nuevos = CrearRecursos(LocalidadAux);
   if (Cache.size() >= 8) Cache.clear();
   return *Cache.emplace(LocalidadAux.Nombre(), std::move(Nuevos)).first->second;
-}
-
-const icu::DecimalFormat& LectorDe(Recursos& PropiosAux) {
-  if (!PropiosAux.Lector) {
-    PropiosAux.Admitidos = AdmitidosPor(*PropiosAux.Simbolos);
-    PropiosAux.Lector = LectorPara(PropiosAux.Locale, *PropiosAux.Simbolos, PropiosAux.EsC);
-  }
-  return *PropiosAux.Lector;
 }
 
 // ICU reads an exponent of 2^31 - 1 or more as infinity, even after a zero mantissa
@@ -180,11 +199,22 @@ bool MantisaNula(const icu::UnicodeString& TextoAux) {
   return true;
 }
 
-// NUL and Unicode's default-ignorable code points have no visible form.  The soft hyphen, one of
-// them, is drawn only where a line ends: a text box shows nothing for it inside a number, and at
-// its end the "-" drawn could be no part of a number anyway.
+// NUL and Unicode's default-ignorable code points have no visible form, but for the Hangul
+// fillers, which fonts draw as a blank or a box.  The soft hyphen is drawn only where a line ends:
+// a text box shows nothing for it inside a number, and at its end the "-" drawn could be no part
+// of a number anyway.
 bool Invisible(UChar32 CaracterAux) {
+  if (CaracterAux == 0x115F || CaracterAux == 0x1160 || CaracterAux == 0x3164 ||
+      CaracterAux == 0xFFA0) {
+    return false;
+  }
   return CaracterAux == 0 || u_hasBinaryProperty(CaracterAux, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// The embeddings, overrides and isolates draw nothing but reorder what follows them.
+constexpr bool Reordena(char16_t CaracterAux) {
+  return (CaracterAux >= u'\u202A' && CaracterAux <= u'\u202E') ||
+         (CaracterAux >= u'\u2066' && CaracterAux <= u'\u2069');
 }
 
 std::u16string_view Recortar(std::u16string_view TextoAux, std::u16string_view QueAux) {
@@ -193,34 +223,24 @@ std::u16string_view Recortar(std::u16string_view TextoAux, std::u16string_view Q
   return TextoAux.substr(Inicio, TextoAux.find_last_not_of(QueAux) - Inicio + 1);
 }
 
-// Around a number: those of a copied spreadsheet cell or terminal line too.
-constexpr std::u16string_view Blancos = u" \t\n\r";
+// Around a number: those of a copied spreadsheet cell or terminal line, and a pasted no-break
+// space.
+constexpr std::u16string_view Blancos = u" \t\n\r\u00A0";
 
-// An East Asian input method types the full-width forms U+FF01 to U+FF5E of ASCII's characters.
-constexpr bool AnchoCompleto(char16_t CaracterAux) {
-  return CaracterAux >= u'\uFF01' && CaracterAux <= u'\uFF5E';
-}
-
-// The text with its full-width forms as ASCII; a text without any, the usual one, is not copied.
-std::u16string_view SinAnchoCompleto(std::u16string_view TextoAux, std::u16string& CopiaAux) {
-  if (std::none_of(TextoAux.begin(), TextoAux.end(), AnchoCompleto)) return TextoAux;
-  CopiaAux.assign(TextoAux);
-  for (char16_t& Caracter : CopiaAux) {
-    if (AnchoCompleto(Caracter)) Caracter = static_cast<char16_t>(Caracter - 0xFEE0);
+// The text in the locale's own marks, so that ICU checks their places alike: an East Asian input
+// method types the full-width forms U+FF01 to U+FF5E of ASCII's characters, and people type or
+// paste other marks for a group mark that no key types.
+std::u16string ALaFormaPropia(std::u16string_view TextoAux, const Recursos& PropiosAux) {
+  std::u16string Texto(TextoAux);
+  for (char16_t& Caracter : Texto) {
+    if (Caracter >= u'\uFF01' && Caracter <= u'\uFF5E') {
+      Caracter = static_cast<char16_t>(Caracter - 0xFEE0);
+    }
+    if (PropiosAux.OtrosGrupos.find(Caracter) != std::u16string::npos) {
+      Caracter = PropiosAux.Grupo;
+    }
   }
-  return CopiaAux;
-}
-
-// The typed grouping mark as the locale's own, so that ICU checks its places alike.
-std::u16string_view ConGrupoPropio(std::u16string_view TextoAux, const Recursos& PropiosAux,
-                                   std::u16string& CopiaAux) {
-  if (PropiosAux.GrupoTecleado == 0 ||
-      TextoAux.find(PropiosAux.GrupoTecleado) == std::u16string_view::npos) {
-    return TextoAux;
-  }
-  CopiaAux.assign(TextoAux);
-  std::replace(CopiaAux.begin(), CopiaAux.end(), PropiosAux.GrupoTecleado, PropiosAux.Grupo);
-  return CopiaAux;
+  return Texto;
 }
 
 enum class Clase { NoEsNumero, FueraDeRango, Numero };
@@ -241,42 +261,34 @@ bool QuitarMas(std::u16string_view& TextoAux, std::u16string_view MasAux) {
   return false;
 }
 
-// A few ASCII digits alone, the usual text while typing, are the same number in every locale
-// ICU has: it takes the ASCII digits in all of them, and grouping marks are never required.
-// Read without ICU; more digits than the buffer holds go through ICU as any other text.
-std::optional<Lectura> LeerCifras(std::u16string_view TextoAux) {
-  char Cifras[32];
-  if (TextoAux.empty() || TextoAux.size() > sizeof Cifras) return std::nullopt;
-  for (std::size_t Indice = 0; Indice < TextoAux.size(); ++Indice) {
-    const char16_t Caracter = TextoAux[Indice];
-    if (Caracter < u'0' || Caracter > u'9') return std::nullopt;
-    Cifras[Indice] = static_cast<char>(Caracter);
+// No locale writes a group of zeros: "0.500" in es_ES is someone's English half, not 500.
+bool GrupoDeCeros(const icu::UnicodeString& TextoAux, char16_t GrupoAux) {
+  int32_t Indice = 0;
+  while (Indice < TextoAux.length() && u_charDigitValue(TextoAux.char32At(Indice)) < 0) {
+    Indice = TextoAux.moveIndex32(Indice, 1);
   }
-  double Valor = 0.0;
-  const char* const Fin = Cifras + TextoAux.size();
-  const auto [Final, Error] = std::from_chars(Cifras, Fin, Valor);
-  if (Error != std::errc() || Final != Fin) return std::nullopt;
-  return Lectura{Clase::Numero, Valor};
+  while (Indice < TextoAux.length() && u_charDigitValue(TextoAux.char32At(Indice)) == 0) {
+    Indice = TextoAux.moveIndex32(Indice, 1);
+  }
+  // After a first digit that is not 0, no group mark can follow at once.
+  return Indice < TextoAux.length() && TextoAux.charAt(Indice) == GrupoAux;
 }
 
 // ICU checks the form and the grouping and keeps every digit; std::from_chars rounds those
 // digits to the nearest double, however many there are.
 Lectura Leer(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
-  std::u16string Ancho;
-  std::u16string Agrupado;
-  std::u16string_view Resto = Recortar(SinAnchoCompleto(TextoAux, Ancho), Blancos);
-  if (const std::optional<Lectura> Cifras = LeerCifras(Resto)) return *Cifras;
-  Recursos& Propios = RecursosDe(LocalidadAux);
-  Resto = ConGrupoPropio(Resto, Propios, Agrupado);
-  const icu::DecimalFormat& Lector = LectorDe(Propios);
+  const Recursos& Propios = RecursosDe(LocalidadAux);
+  const std::u16string Propio = ALaFormaPropia(Recortar(TextoAux, Blancos), Propios);
+  std::u16string_view Resto = Propio;
   const bool ConMas = QuitarMas(Resto, Propios.Mas);
   const auto Texto = AliasDe(Resto);
-  if (!Texto || Texto->isEmpty() || !Propios.Admitidos.containsAll(*Texto)) {
+  if (!Texto || Texto->isEmpty() || !Propios.Admitidos.containsAll(*Texto) ||
+      GrupoDeCeros(*Texto, Propios.Grupo)) {
     return {Clase::NoEsNumero};
   }
   icu::Formattable Leido;
   icu::ParsePosition Posicion(0);
-  Lector.parse(*Texto, Leido, Posicion);
+  Propios.Lector->parse(*Texto, Leido, Posicion);
   if (Posicion.getIndex() != Texto->length()) return {Clase::NoEsNumero};
 
   UErrorCode Estado = U_ZERO_ERROR;
@@ -420,14 +432,8 @@ std::u16string RecortarEspacios(std::u16string_view TextoAux) {
   return std::u16string(Recortar(TextoAux, u" "));
 }
 
-std::u16string SinInvisibles(std::u16string_view TextoAux) {
-  // Every default-ignorable code point lies from U+00AD up: a text of lower ones, the usual one at
-  // each keystroke, needs no look-up.
-  if (std::none_of(TextoAux.begin(), TextoAux.end(), [](char16_t CaracterAux) {
-        return CaracterAux == 0 || CaracterAux >= u'\u00AD';
-      })) {
-    return std::u16string(TextoAux);
-  }
+std::optional<std::u16string> SinInvisibles(std::u16string_view TextoAux) {
+  if (std::any_of(TextoAux.begin(), TextoAux.end(), Reordena)) return std::nullopt;
   std::u16string Visibles;
   for (std::size_t Indice = 0; Indice < TextoAux.size();) {
     const std::size_t Inicio = Indice;

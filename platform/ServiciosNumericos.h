@@ -46,14 +46,19 @@ class Localidad {
 // Whether the whole text is one number of the locale: an optional sign ("+" included), digits
 // with the locale's decimal separator and its grouping separator only where the locale groups,
 // and an optional exponent ("E" or "e").  Besides the locale's own forms it accepts:
-// - spaces, tabs, line feeds and carriage returns around the number (a copied cell or line);
-// - a plain space for the grouping separator where the locale groups with a no-break space,
-//   U+00A0 or U+202F (fr_FR: "1 234,5"), and the ASCII apostrophe where it groups with U+2019
-//   (de_CH: "1'234.5"), in the places the locale groups;
+// - spaces, tabs, line feeds, carriage returns and no-break spaces U+00A0 around the number (a
+//   copied cell, line or web page);
+// - where the locale groups with a no-break space, U+00A0 or U+202F, a plain space or the other
+//   no-break space for it (fr_FR: "1 234,5"); where it groups with U+2019, the ASCII apostrophe
+//   (de_CH: "1'234.5"); in Switzerland, U+2019 and the apostrophe in every language (fr_CH:
+//   "1'234,5"); all in the places the locale groups;
+// - the minus sign U+2212 ("−5") in every locale;
+// - the digits of the locale's native numbering system (hi_IN: "१२३"), and both Arabic-Indic sets
+//   where either is the locale's (ar_EG and fa_IR: "١٢٣" and "۱۲۳");
 // - the full-width forms U+FF01 to U+FF5E ("１２", "－５", "１．５") as their ASCII characters.
-// Hexadecimal, NaN, infinity, trailing text and any other character, invisible ones included,
-// are not numbers.  A number beyond the range of a double is still a number.
-// Throws ErrorVelmaras (OperacionInvalida) only when ICU fails to build the locale's services.
+// A first group of zeros ("0.500" in es_ES, "0,001" in en_US), hexadecimal, NaN, infinity,
+// trailing text and any other character, invisible ones included, are not numbers.  A number
+// beyond the range of a double is still a number.
 [[nodiscard]] bool EsNumero(std::u16string_view TextoAux,
                             const Localidad& LocalidadAux = Localidad::DelUsuario());
 
@@ -84,9 +89,12 @@ class Localidad {
 // The text without its leading and trailing spaces (U+0020).
 [[nodiscard]] std::u16string RecortarEspacios(std::u16string_view TextoAux);
 
-// The text less NUL and Unicode's default-ignorable code points (zero-width space and joiners,
-// direction marks, variation selectors, tags, and the soft hyphen, drawn only where a line ends):
-// what a text box draws as nothing.  Format characters with a glyph, such as U+0600, stay.
-[[nodiscard]] std::u16string SinInvisibles(std::u16string_view TextoAux);
+// The text as a text box shows it: less NUL and Unicode's default-ignorable code points (zero-width
+// space and joiners, direction marks, variation selectors, tags, and the soft hyphen, drawn only
+// where a line ends), which it draws as nothing.  None for a text with a direction embedding,
+// override or isolate (U+202A to U+202E, U+2066 to U+2069), which shows its characters in another
+// order than they are written.  Format characters with a glyph, such as U+0600, and the Hangul
+// fillers stay.
+[[nodiscard]] std::optional<std::u16string> SinInvisibles(std::u16string_view TextoAux);
 
 }  // namespace velmaras::numeros

@@ -290,6 +290,37 @@ const FilaLectura NumerosLeidos[] = {
     {"ja_JP_coma_de_grupo_de_ancho_completo", "ja_JP", u"\uFF11\uFF0C\uFF12\uFF13\uFF14", 1234.0},
     {"es_ES_coma_decimal_de_ancho_completo", "es_ES", u"2\uFF0C5", 2.5},
     {"de_CH_apostrofo_de_ancho_completo", "de_CH", u"1\uFF07234", 1234.0},
+    // The other no-break space, as a web page pastes it, for the locale's group mark; one around
+    // the number is a space.
+    {"fr_FR_espacio_duro_por_el_estrecho", "fr_FR", u"1\u00A0234\u00A0567,5", 1234567.5},
+    {"fr_CA_espacio_estrecho_por_el_duro", "fr_CA", u"1\u202F234,5", 1234.5},
+    {"C_espacio_duro_alrededor", "C", u"\u00A05\u00A0", 5.0},
+    {"fr_FR_espacio_duro_alrededor_y_dentro", "fr_FR", u"\u00A01\u00A0234,5\u00A0", 1234.5},
+    // In Switzerland the apostrophes group in every language.
+    {"fr_CH_apostrofo", "fr_CH", u"1'234,5", 1234.5},
+    {"fr_CH_apostrofo_tipografico", "fr_CH", u"-1\u2019234\u2019567", -1234567.0},
+    {"fr_CH_espacio_duro", "fr_CH", u"1\u00A0234,5", 1234.5},
+    {"it_CH_apostrofo", "it_CH", u"1'234.5", 1234.5},
+    // The minus sign of a web page.
+    {"en_US_signo_menos", "en_US", u"\u22125", -5.0},
+    {"es_ES_signo_menos_y_coma", "es_ES", u"\u22121,5", -1.5},
+    {"de_CH_signo_menos_y_apostrofo", "de_CH", u"\u22121'234.5", -1234.5},
+    {"C_signo_menos_en_el_exponente", "C", u"1e\u22123", 0.001},
+    {"fa_IR_signo_menos_sin_su_marca", "fa_IR", u"\u2212\u06F3", -3.0},
+    // The digits of the locale's native numbering system.
+    {"hi_IN_cifras_devanagari", "hi_IN", u"\u0967\u0968\u0969", 123.0},
+    {"hi_IN_devanagari_agrupadas", "hi_IN", u"\u0967,\u0968\u0969,\u096A\u096B\u096C.\u096B",
+     123456.5},
+    {"th_TH_cifras_tailandesas", "th_TH", u"\u0E51\u0E52.\u0E55", 12.5},
+    {"fa_IR_cifras_persas", "fa_IR", u"\u06F1\u06F2\u06F3\u066B\u06F5", 123.5},
+    {"fa_IR_cifras_arabes", "fa_IR", u"\u0661\u0662\u0663\u066B\u0665", 123.5},
+    {"ar_EG_cifras_persas", "ar_EG", u"\u06F1\u06F2\u06F3\u066B\u06F5", 123.5},
+    // Zeros are a number's first group only where no group mark follows them.
+    {"es_ES_cero_coma_cinco", "es_ES", u"0,5", 0.5},
+    {"en_US_cero_punto_cinco", "en_US", u"0.500", 0.5},
+    {"es_ES_cero_a_la_izquierda", "es_ES", u"0100", 100.0},
+    {"es_ES_grupo_con_ceros_detras", "es_ES", u"10.500", 10500.0},
+    {"en_US_mil", "en_US", u"1,000", 1000.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numeros, Lectura, testing::ValuesIn(NumerosLeidos), NombreDeFila());
@@ -318,14 +349,40 @@ const FilaTexto NoNumeros[] = {
     {"C_tabulador_dentro", "C", u"1\t2"},
     {"C_salto_de_linea_dentro", "C", u"1\n2"},
     {"C_tabulador_vertical", "C", u"1\v"},
-    {"C_espacio_duro_alrededor", "C", u"\u00A05"},
+    {"C_espacio_duro_dentro", "C", u"1\u00A0234"},
     {"C_espacio_ideografico_alrededor", "C", u"5\u3000"},
     // A plain space only stands for a no-break group mark, and only where the locale groups.
     {"fr_FR_espacio_mal_agrupado", "fr_FR", u"1 23,5"},
     {"fr_FR_dos_espacios", "fr_FR", u"1  234,5"},
     {"fr_FR_espacio_tras_la_coma", "fr_FR", u"1,234 5"},
     {"fr_FR_espacio_tras_el_signo", "fr_FR", u"- 5"},
-    {"fr_FR_espacio_duro_por_el_estrecho", "fr_FR", u"1\u00A0234,5"},
+    {"fr_FR_espacio_duro_mal_agrupado", "fr_FR", u"1\u00A023,5"},
+    {"fr_CH_apostrofo_mal_agrupado", "fr_CH", u"1'23,5"},
+    {"fr_CH_punto", "fr_CH", u"1.234,5"},
+    {"de_DE_espacio_duro", "de_DE", u"1\u00A0234,5"},
+    {"en_US_dos_signos_menos", "en_US", u"\u2212\u22125"},
+    {"en_US_signo_menos_detras", "en_US", u"5\u2212"},
+    {"hi_IN_devanagari_con_dos_puntos", "hi_IN", u"\u0967.\u0968.\u0969"},
+    {"hi_IN_devanagari_y_letra", "hi_IN", u"\u0967\u0968a"},
+    {"hi_IN_devanagari_mal_agrupadas", "hi_IN", u"\u0967\u0968\u0969,\u096A\u096B"},
+    {"en_US_devanagari_ajenas", "en_US", u"\u0967\u0968\u0969"},
+    {"es_ES_arabes_ajenas", "es_ES", u"\u0661\u0662"},
+    {"hi_IN_arabes_ajenas", "hi_IN", u"\u0661\u0662"},
+    // No locale writes a group of zeros.
+    {"es_ES_cero_punto_quinientos", "es_ES", u"0.500"},
+    {"es_CO_cero_punto_quinientos", "es_CO", u"0.500"},
+    {"de_DE_cero_punto_quinientos", "de_DE", u"0.500"},
+    {"es_ES_dos_ceros", "es_ES", u"00.500"},
+    {"es_CO_dos_ceros", "es_CO", u"00.500"},
+    {"de_DE_cero_punto_cero_cero_uno", "de_DE", u"0.001"},
+    {"es_ES_cero_punto_cero_cero_uno", "es_ES", u"0.001"},
+    {"es_ES_negativo_con_grupo_de_ceros", "es_ES", u"-0.500"},
+    {"en_US_cero_coma_cero_cero_uno", "en_US", u"0,001"},
+    {"en_US_mas_y_grupo_de_ceros", "en_US", u"+0,001.5"},
+    {"fr_FR_cero_espacio", "fr_FR", u"0 001"},
+    {"fr_FR_cero_espacio_estrecho", "fr_FR", u"0\u202F001"},
+    {"de_CH_cero_apostrofo", "de_CH", u"0'001"},
+    {"hi_IN_cero_devanagari_y_coma", "hi_IN", u"\u0966,\u0967\u0968\u0969"},
     {"fr_FR_apostrofo", "fr_FR", u"1'234,5"},
     {"fr_FR_punto_decimal", "fr_FR", u"1 234.5"},
     {"de_DE_espacio", "de_DE", u"1 234,5"},
@@ -464,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(Numeros, IdaYVuelta,
 struct FilaInvisibles {
   const char* Nombre;
   std::u16string Texto;
-  std::u16string Visible;
+  std::optional<std::u16string> Visible;
 };
 
 class Invisibles : public testing::TestWithParam<FilaInvisibles> {};
@@ -495,6 +552,24 @@ const FilaInvisibles TextosConInvisibles[] = {
     {"espacio_duro", u"5\u00A0", u"5\u00A0"},
     {"suplementario_visible", u"\U0001D7D85", u"\U0001D7D85"},
     {"sustituto_suelto", std::u16string(1, u'\xD800') + u"5", std::u16string(1, u'\xD800') + u"5"},
+    // Fonts draw the Hangul fillers, as a blank or a box.
+    {"relleno_hangul", u"1\u31642", u"1\u31642"},
+    {"relleno_inicial_hangul", u"1\u115F2", u"1\u115F2"},
+    {"relleno_vocal_hangul", u"1\u11602", u"1\u11602"},
+    {"relleno_hangul_de_media_anchura", u"1\uFFA02", u"1\uFFA02"},
+    // What turns the characters around shows another number than the one written.
+    {"inversion_derecha_a_izquierda", u"\u202E54\u202C", std::nullopt},
+    {"inversion_con_coma", u"\u202E5,1\u202C", std::nullopt},
+    {"inversion_dentro", u"1\u202E0001\u202C", std::nullopt},
+    {"inversion_sin_cierre", u"\u202E54", std::nullopt},
+    {"inversion_izquierda_a_derecha", u"\u202D5\u202C", std::nullopt},
+    {"incrustacion_izquierda_a_derecha", u"\u202A5", std::nullopt},
+    {"incrustacion_derecha_a_izquierda", u"5\u202B", std::nullopt},
+    {"fin_de_incrustacion_suelto", u"5\u202C", std::nullopt},
+    {"aislamiento_izquierda_a_derecha", u"\u20665", std::nullopt},
+    {"aislamiento_derecha_a_izquierda", u"\u20671-2\u2069", std::nullopt},
+    {"aislamiento_por_el_primer_fuerte", u"\u20685", std::nullopt},
+    {"fin_de_aislamiento_suelto", u"5\u2069", std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texto, Invisibles, testing::ValuesIn(TextosConInvisibles), NombreDeFila());

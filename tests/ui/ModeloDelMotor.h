@@ -26,16 +26,18 @@
 namespace ModeloDelMotor {
 
 // The text as the C locale reads it: each full-width form (U+FF01 to U+FF5E) as the ASCII
-// character it widens, and no spaces, tabs, line feeds or carriage returns at either end.
+// character it widens, the minus sign U+2212 as "-", and no spaces, tabs, line feeds, carriage
+// returns or no-break spaces U+00A0 at either end.
 inline std::u16string EnAscii(std::u16string_view TextoAux) {
   std::u16string t;
   for (const char16_t caracter : TextoAux) {
     const bool ancho = caracter >= 0xFF01 && caracter <= 0xFF5E;
-    t += ancho ? static_cast<char16_t>(caracter - 0xFF01 + u'!') : caracter;
+    t += ancho ? static_cast<char16_t>(caracter - 0xFF01 + u'!')
+               : (caracter == 0x2212 ? u'-' : caracter);
   }
   const auto blanco = [](char16_t CaracterAux) {
     return CaracterAux == u' ' || CaracterAux == u'\t' || CaracterAux == u'\n' ||
-           CaracterAux == u'\r';
+           CaracterAux == u'\r' || CaracterAux == 0x00A0;
   };
   while (!t.empty() && blanco(t.back())) t.pop_back();
   std::size_t inicio = 0;

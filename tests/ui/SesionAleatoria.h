@@ -178,7 +178,7 @@ class SesionAleatoria {
                                                          QString(QChar(0xFF0D)),
                                                          QString(QChar(0xFE0F)),
                                                          QString(QChar(0x034F))};
-  static inline const std::array<QString, 24> Pegados{"1,5",
+  static inline const std::array<QString, 28> Pegados{"1,5",
                                                       "1.5",
                                                       "1.234,5",
                                                       "1,234.5",
@@ -201,7 +201,11 @@ class SesionAleatoria {
                                                       "1\u00AD000",
                                                       "\u06005",
                                                       "5\u200B",
-                                                      "1\U000E0001"};
+                                                      "1\U000E0001",
+                                                      "\u202E54\u202C",
+                                                      "1\u31642",
+                                                      "\u00A0\u22125\u00A0",
+                                                      "0,001"};
 
   std::mt19937 azar_;
   int creditosSinCerrar_ = 0;

@@ -12,7 +12,9 @@ namespace velmaras::ui {
 
 // What the box draws as nothing is no part of the number: the value is the one the user sees.
 std::optional<double> CajaDeValor::Valor() const {
-  return numeros::LeerNumero(numeros::SinInvisibles(AU16(text())));
+  const std::optional<std::u16string> visible = numeros::SinInvisibles(AU16(text()));
+  if (!visible) return std::nullopt;
+  return numeros::LeerNumero(*visible);
 }
 
 // X11 gives the keypad's decimal key as Key_Period, or Key_Comma on layouts that write a comma,
