@@ -5,20 +5,26 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // What a text box draws as nothing, as a table of its own: NUL and the default-ignorable code
-// points, in the ranges of Unicode 15's DerivedCoreProperties.txt.
+// points, in the ranges of Unicode 15's DerivedCoreProperties.txt, less the Hangul fillers
+// (U+115F, U+1160, U+3164, U+FFA0), which fonts draw.  Among them the embeddings, overrides and
+// isolates reorder what follows: a text that holds one is not taken as it shows.
 namespace Invisibles {
 
 inline constexpr char32_t Rangos[][2] = {
-    {0x0000, 0x0000},   {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},
-    {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},
-    {0x202A, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},
-    {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    {0x0000, 0x0000}, {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E},   {0x2060, 0x206F},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
+
+inline constexpr bool Reordena(char32_t CaracterAux) {
+  return (CaracterAux >= 0x202A && CaracterAux <= 0x202E) ||
+         (CaracterAux >= 0x2066 && CaracterAux <= 0x2069);
+}
 
 inline bool EsInvisible(char32_t CaracterAux) {
   return std::any_of(std::begin(Rangos), std::end(Rangos), [CaracterAux](const auto& RangoAux) {
@@ -30,11 +36,13 @@ inline bool EsInvisible(char32_t CaracterAux) {
 inline std::u16string EnUtf16(char32_t CaracterAux) {
   if (CaracterAux < 0x10000) return std::u16string(1, static_cast<char16_t>(CaracterAux));
   const char32_t resto = CaracterAux - 0x10000;
-  return {static_cast<char16_t>(0xD800 + (resto >> 10)), static_cast<char16_t>(0xDC00 + (resto & 0x3FF))};
+  return {static_cast<char16_t>(0xD800 + (resto >> 10)),
+          static_cast<char16_t>(0xDC00 + (resto & 0x3FF))};
 }
 
-// The text less its invisible code points; a lone surrogate stays.
-inline std::u16string Quitar(std::u16string_view TextoAux) {
+// The text less its invisible code points, or none when one of them reorders; a lone surrogate
+// stays.
+inline std::optional<std::u16string> Quitar(std::u16string_view TextoAux) {
   std::u16string visibles;
   for (std::size_t i = 0; i < TextoAux.size(); ++i) {
     char32_t caracter = TextoAux[i];
@@ -44,6 +52,7 @@ inline std::u16string Quitar(std::u16string_view TextoAux) {
       caracter = 0x10000 + ((caracter - 0xD800) << 10) + (TextoAux[i + 1] - 0xDC00);
       largo = 2;
     }
+    if (Reordena(caracter)) return std::nullopt;
     if (!EsInvisible(caracter)) visibles.append(TextoAux.substr(i, largo));
     i += largo - 1;
   }

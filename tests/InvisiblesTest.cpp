@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "Invisibles.h"
@@ -13,15 +14,20 @@ namespace {
 namespace numeros = velmaras::numeros;
 
 // Every code point, alone and between two digits, against the tests' own table: the filter
-// drops exactly the invisible ones and keeps everything else as it stands, lone surrogates too.
+// drops exactly the invisible ones, refuses a text with one that reorders, and keeps everything
+// else as it stands, lone surrogates too.
 TEST(Invisibles, CadaPuntoDeCodigo) {
   int diferencias = 0;
   for (char32_t caracter = 0; caracter <= 0x10FFFF && diferencias < 10; ++caracter) {
     const std::u16string solo = Invisibles::EnUtf16(caracter);
-    const std::u16string esperado = Invisibles::EsInvisible(caracter) ? u"" : solo;
-    const std::u16string entre = u"1" + solo + u"2";
+    std::optional<std::u16string> esperado;
+    std::optional<std::u16string> esperadoEntre;
+    if (!Invisibles::Reordena(caracter)) {
+      esperado = Invisibles::EsInvisible(caracter) ? u"" : solo;
+      esperadoEntre = u"1" + *esperado + u"2";
+    }
     if (numeros::SinInvisibles(solo) != esperado ||
-        numeros::SinInvisibles(entre) != u"1" + esperado + u"2") {
+        numeros::SinInvisibles(u"1" + solo + u"2") != esperadoEntre) {
       ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(caracter);
       ++diferencias;
     }
