@@ -104,17 +104,13 @@ inline double Temperatura(double ValorAux, std::int32_t DeAux, std::int32_t AAux
   using Formula = double (*)(double);
   static constexpr Formula formulas[4][4] = {
       {[](double v) { return v; }, [](double v) { return (v * 1.8) + 32; },
-       [](double v) { return v + 273.15; },
-       [](double v) { return ((v * 1.8) + 32) + 459.67; }},
+       [](double v) { return v + 273.15; }, [](double v) { return ((v * 1.8) + 32) + 459.67; }},
       {[](double v) { return (v - 32) / 1.8; }, [](double v) { return v; },
-       [](double v) { return ((v - 32) / 1.8) + 273.15; },
-       [](double v) { return v + 459.67; }},
+       [](double v) { return ((v - 32) / 1.8) + 273.15; }, [](double v) { return v + 459.67; }},
       {[](double v) { return v - 273.15; }, [](double v) { return ((v - 273.15) * 1.8) + 32; },
-       [](double v) { return v; },
-       [](double v) { return (((v - 273.15) * 1.8) + 32) + 459.67; }},
+       [](double v) { return v; }, [](double v) { return (((v - 273.15) * 1.8) + 32) + 459.67; }},
       {[](double v) { return ((v - 459.67) - 32) / 1.8; }, [](double v) { return v - 459.67; },
-       [](double v) { return (((v - 459.67) - 32) / 1.8) + 273.15; },
-       [](double v) { return v; }},
+       [](double v) { return (((v - 459.67) - 32) / 1.8) + 273.15; }, [](double v) { return v; }},
   };
   return formulas[DeAux - 74][AAux - 74](ValorAux);
 }
