@@ -132,8 +132,8 @@ class Constructor {
     const auto primero =
         Datos_.ConsumeIntegralInRange<std::size_t>(1, static_cast<std::size_t>(S_.Secundario));
     const auto medios = Datos_.ConsumeIntegralInRange<std::size_t>(0, 4);
-    const std::u16string& grupo =
-        Datos_.ConsumeBool() && !S_.GruposTecleados.empty() ? S_.GruposTecleados.front() : S_.Grupo;
+    const auto tecleado = Datos_.ConsumeIntegralInRange<std::size_t>(0, S_.GruposTecleados.size());
+    const std::u16string& grupo = tecleado == 0 ? S_.Grupo : S_.GruposTecleados[tecleado - 1];
     for (std::size_t i = 0; i < primero; ++i) {
       if (CerosAux) {
         Cifra(TextoAux, 0);
