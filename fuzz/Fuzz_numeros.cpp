@@ -95,8 +95,9 @@ const std::array<char16_t, Nombres.size()> Grupos = [] {
   return grupos;
 }();
 
+// Around a number, a no-break space is a blank too.
 bool Blanco(char16_t CaracterAux) {
-  return std::u16string_view(u" \t\n\r").find(CaracterAux) != std::u16string_view::npos;
+  return std::u16string_view(u" \t\n\r\u00A0").find(CaracterAux) != std::u16string_view::npos;
 }
 
 void ProbarFormas(const std::u16string& TextoAux, char16_t GrupoAux,
