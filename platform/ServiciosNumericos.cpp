@@ -67,15 +67,14 @@ struct Recursos {
   std::map<std::u16string, std::unique_ptr<icu::DecimalFormat>, std::less<>> Formatos;
 };
 
-// The digits of a numbering system, or none for one that is not decimal.
-icu::UnicodeString CifrasDe(const icu::Locale& LocaleAux, const char* SistemaAux) {
+// The ten digits of the locale's native numbering system, which CLDR makes a decimal one.
+icu::UnicodeString CifrasNativas(const icu::Locale& LocaleAux) {
   UErrorCode Estado = U_ZERO_ERROR;
-  icu::Locale Pedida(LocaleAux);
-  Pedida.setKeywordValue("numbers", SistemaAux, Estado);
+  icu::Locale Nativa(LocaleAux);
+  Nativa.setKeywordValue("numbers", "native", Estado);
   const std::unique_ptr<icu::NumberingSystem> Sistema(
-      icu::NumberingSystem::createInstance(Pedida, Estado));
+      icu::NumberingSystem::createInstance(Nativa, Estado));
   Comprobar(Estado);
-  if (Sistema->isAlgorithmic() || Sistema->getRadix() != 10) return {};
   return Sistema->getDescription();
 }
 
@@ -94,7 +93,7 @@ icu::UnicodeSet AdmitidosPor(const icu::Locale& LocaleAux,
   for (int32_t Cifra = 0; Cifra <= 9; ++Cifra) {
     Admitidos.addAll(SimbolosAux.getConstDigitSymbol(Cifra));
   }
-  Admitidos.addAll(CifrasDe(LocaleAux, "native"));
+  Admitidos.addAll(CifrasNativas(LocaleAux));
   const icu::UnicodeSet Arabes(u'\u0660', u'\u0669');
   const icu::UnicodeSet Persas(u'\u06F0', u'\u06F9');
   if (Admitidos.containsSome(Arabes) || Admitidos.containsSome(Persas)) {

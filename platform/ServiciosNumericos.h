@@ -59,6 +59,7 @@ class Localidad {
 // A first group of zeros ("0.500" in es_ES, "0,001" in en_US), hexadecimal, NaN, infinity,
 // trailing text and any other character, invisible ones included, are not numbers.  A number
 // beyond the range of a double is still a number.
+// Throws ErrorVelmaras (OperacionInvalida) only when ICU fails to build the locale's services.
 [[nodiscard]] bool EsNumero(std::u16string_view TextoAux,
                             const Localidad& LocalidadAux = Localidad::DelUsuario());
 

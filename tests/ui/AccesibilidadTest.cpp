@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "LocalidadFijada.h"
 #include "NombreDeFila.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/ventanas/frmAbout.h"
@@ -110,6 +111,7 @@ void ComprobarFoco(QWidget& VentanaAux) {
 }
 
 TEST(Accesibilidad, VentanaPrincipal) {
+  const LocalidadFijada localidad("C");  // the value box's description names the decimal point
   frmVelmaras ventana;
   ventana.show();
   QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(&ventana);
@@ -126,7 +128,8 @@ TEST(Accesibilidad, VentanaPrincipal) {
        {"cboVelmaras(1)", QAccessible::ComboBox, "m",
         "metro, m. Unidad a la que se convierte el dato", "Unidad a convertir:"},
        {"Text1", QAccessible::EditableText, "Dato a convertir:",
-        "Valor que se convierte, escrito en la unidad dato", "Dato a convertir:"},
+        "Valor que se convierte, escrito en la unidad dato; use el punto decimal",
+        "Dato a convertir:"},
        {"Label1", QAccessible::StaticText, "100 m -> 100 m",
         QString::fromUtf8("Resultado de la conversión; Control+C lo copia"),
         QString::fromUtf8("Conversión:")},

@@ -4,17 +4,23 @@
 // The value box in the main window: the number converted is the one it shows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <stdexcept>
 #include <string>
 
 #include "LocalidadFijada.h"
+#include "NombreDeFila.h"
+#include "ui/controles/CajaDeValor.h"
+#include "ui/controles/Colores.h"
 #include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 
+using velmaras::ui::CajaDeValor;
 using velmaras::ui::frmVelmaras;
 
 class CajaEnLaVentana : public ::testing::Test {
@@ -27,9 +33,10 @@ class CajaEnLaVentana : public ::testing::Test {
     return *caja;
   }
   QString Resultado() { return ventana.findChild<QLabel*>("Label1")->text(); }
+  // The text as drawn, without the frame, which tells a readable value from one that is not.
   QImage Pintada(const QString& TextoAux) {
     Valor().setText(TextoAux);
-    return Valor().grab().toImage();
+    return Valor().grab(Valor().rect().adjusted(3, 3, -3, -3)).toImage();
   }
 
  private:
@@ -68,6 +75,105 @@ TEST_F(CajaEnLaVentana, LoQueMuestraOtroNumeroNoSeConvierte) {
     Valor().setText(texto.Escrito);
     EXPECT_EQ(Resultado(), "");
   }
+}
+
+struct Descrita {
+  const char* Nombre;
+  const char* Localidad;
+  QString Texto;
+  QString Descripcion;
+};
+
+class DescripcionDeLaCaja : public ::testing::TestWithParam<Descrita> {};
+
+// The description says how the locale writes a number and, first, when the text is none; a
+// number beyond a double's range is one, which the result line speaks of.
+TEST_P(DescripcionDeLaCaja, DiceComoSeEscribeUnNumero) {
+  const LocalidadFijada localidad(GetParam().Localidad);
+  CajaDeValor caja;
+  caja.FijarProposito("Valor que se convierte");
+  caja.setText("1");  // the text as a user leaves it: a change
+  caja.setText(GetParam().Texto);
+  EXPECT_EQ(caja.accessibleDescription(), GetParam().Descripcion);
+}
+
+const QString NoEs = QString::fromUtf8("No es un número; ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Localidades, DescripcionDeLaCaja,
+    ::testing::Values(
+        Descrita{"es_ES_numero", "es_ES.UTF-8", "2,5",
+                 "Valor que se convierte; use la coma decimal"},
+        Descrita{"es_ES_punto", "es_ES.UTF-8", "2.5",
+                 NoEs + "Valor que se convierte; use la coma decimal"},
+        Descrita{"es_ES_letras", "es_ES.UTF-8", "abc",
+                 NoEs + "Valor que se convierte; use la coma decimal"},
+        Descrita{"es_ES_con_unidad", "es_ES.UTF-8", "12,5 km",
+                 NoEs + "Valor que se convierte; use la coma decimal"},
+        Descrita{"es_ES_vacia", "es_ES.UTF-8", "", "Valor que se convierte; use la coma decimal"},
+        Descrita{"es_ES_fuera_de_rango", "es_ES.UTF-8", "1e400",
+                 "Valor que se convierte; use la coma decimal"},
+        Descrita{"en_US_numero", "en_US.UTF-8", "2.5",
+                 "Valor que se convierte; use el punto decimal"},
+        Descrita{"C_coma", "C", "2,5", NoEs + "Valor que se convierte; use el punto decimal"},
+        Descrita{"ar_EG_numero", "ar_EG.UTF-8", "2",
+                 QString::fromUtf8("Valor que se convierte; use «٫» como separador decimal")}),
+    NombreDeFila{});
+
+// The description follows the text both ways.
+TEST(DescripcionDeLaCaja, VuelveCuandoElTextoEsUnNumero) {
+  const LocalidadFijada localidad("es_ES.UTF-8");
+  CajaDeValor caja;
+  caja.setText("2.5");
+  EXPECT_EQ(caja.accessibleDescription(), NoEs + "use la coma decimal");
+  caja.setText("2,5");
+  EXPECT_EQ(caja.accessibleDescription(), "use la coma decimal");
+}
+
+// The frame's middle on the left, inside the style's outer pixel.
+QColor Marco(const QImage& ImagenAux) { return ImagenAux.pixelColor(1, ImagenAux.height() / 2); }
+
+// A text that is no number frames the box in a red that keeps 3:1 against the window, in a light
+// and in a dark palette, and in another colour that keeps it where no red does; nothing else
+// opens, and the frame goes with a number.
+TEST_F(CajaEnLaVentana, UnTextoQueNoEsNumeroSeVeEnElMarco) {
+  const auto hacer = [](QColor VentanaAux, QColor TextoAux) {
+    QPalette hecha;
+    hecha.setColor(QPalette::Window, VentanaAux);
+    hecha.setColor(QPalette::WindowText, TextoAux);
+    hecha.setColor(QPalette::Base, VentanaAux);
+    hecha.setColor(QPalette::Text, TextoAux);
+    return hecha;
+  };
+  const struct {
+    QPalette Paleta;
+    bool Rojo;
+  } paletas[] = {{ventana.palette(), true},
+                 {hacer(QColor(0x20, 0x20, 0x20), Qt::white), true},
+                 {hacer(QColor(0x80, 0x80, 0x80), Qt::black), false}};
+  for (const auto& [paleta, rojo] : paletas) {
+    SCOPED_TRACE(paleta.color(QPalette::Window).name().toStdString());
+    ventana.setPalette(paleta);
+    Valor().setText("2,5");
+    const QImage numero = Valor().grab().toImage();
+    Valor().setText("2.5");
+    const QImage ilegible = Valor().grab().toImage();
+    EXPECT_EQ(Resultado(), "");
+    const QColor marco = Marco(ilegible);
+    EXPECT_NE(marco, Marco(numero));
+    EXPECT_GE(velmaras::ui::Contraste(marco, paleta.color(QPalette::Window)), 3.0);
+    if (rojo) {
+      EXPECT_GT(marco.red(), marco.green() + 0x40) << marco.name().toStdString();
+      EXPECT_GT(marco.red(), marco.blue() + 0x40) << marco.name().toStdString();
+    }
+    Valor().setText("2,5");
+    EXPECT_EQ(Valor().grab().toImage(), numero);
+  }
+  int abiertas = 0;
+  for (const QWidget* ventanaAbierta : QApplication::topLevelWidgets()) {
+    abiertas += ventanaAbierta->isVisible() ? 1 : 0;
+  }
+  EXPECT_EQ(abiertas, 1) << "ni diálogo ni globo de ayuda";
 }
 
 }  // namespace

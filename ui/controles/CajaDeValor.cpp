@@ -4,17 +4,73 @@
 #include "ui/controles/CajaDeValor.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <string>
 
+#include "errors/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
+#include "ui/controles/Colores.h"
 #include "ui/controles/TextoQt.h"
 
 namespace velmaras::ui {
+namespace {
+
+// How the user's number locale writes a number, as the box's description ends.
+QString ComoSeEscribe() {
+  const std::u16string decimal = numeros::SeparadorDecimal();
+  if (decimal == u",") return "use la coma decimal";
+  if (decimal == u".") return "use el punto decimal";
+  return QString::fromUtf8("use «") + AQString(decimal) +
+         QString::fromUtf8("» como separador decimal");
+}
+
+// A dark red on a light window, a light one on a dark window: a frame is no text, 3:1 will do.
+QColor ColorDeError(const QPalette& PaletaAux) {
+  const QColor fondo = PaletaAux.color(QPalette::Window);
+  const QColor oscuro(0xB0, 0x00, 0x20);
+  const QColor claro(0xFF, 0x70, 0x70);
+  return ColorLegible(Contraste(oscuro, fondo) >= Contraste(claro, fondo) ? oscuro : claro,
+                      PaletaAux, 3.0);
+}
+
+}  // namespace
+
+CajaDeValor::CajaDeValor(QWidget* PadreAux) : QLineEdit(PadreAux) {
+  // Connected before any owner's handler, which then finds the state already told.
+  connect(this, &QLineEdit::textChanged, this, [this] { Revisar(); });
+  Describir();
+}
+
+void CajaDeValor::FijarProposito(const QString& PropositoAux) {
+  Proposito_ = PropositoAux;
+  Describir();
+}
 
 // What the box draws as nothing is no part of the number: the value is the one the user sees.
 std::optional<double> CajaDeValor::Valor() const {
   const std::optional<std::u16string> visible = numeros::SinInvisibles(AU16(text()));
   if (!visible) return std::nullopt;
   return numeros::LeerNumero(*visible);
+}
+
+void CajaDeValor::Revisar() {
+  bool ilegible = false;
+  try {
+    ilegible = !text().isEmpty() && !Valor();
+  } catch (const ErrorVelmaras&) {
+    // Beyond a double's range: a number all the same, which the result line speaks of.
+  }
+  if (ilegible == Ilegible_) return;
+  Ilegible_ = ilegible;
+  Describir();  // Qt repaints the whole box, frame and all, at each change of its text
+}
+
+// Qt 6.4 has no invalid-entry state for assistive technology: the description, which Qt
+// announces as changed, says it first.
+void CajaDeValor::Describir() {
+  QString descripcion = Ilegible_ ? QString::fromUtf8("No es un número; ") : QString();
+  if (!Proposito_.isEmpty()) descripcion += Proposito_ + "; ";
+  setAccessibleDescription(descripcion + ComoSeEscribe());
 }
 
 // X11 gives the keypad's decimal key as Key_Period, or Key_Comma on layouts that write a comma,
@@ -29,6 +85,16 @@ void CajaDeValor::keyPressEvent(QKeyEvent* EventoAux) {
   }
   insert(AQString(numeros::SeparadorDecimal()));
   EventoAux->accept();
+}
+
+// The frame in the error colour, two pixels wide, over the style's own.
+void CajaDeValor::paintEvent(QPaintEvent* EventoAux) {
+  QLineEdit::paintEvent(EventoAux);
+  if (!Ilegible_) return;
+  QPainter pintor(this);
+  pintor.setPen(QPen(ColorDeError(palette()), 2));
+  pintor.setBrush(Qt::NoBrush);
+  pintor.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 }  // namespace velmaras::ui

@@ -101,7 +101,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   Text1.setObjectName("Text1");
   Colocar(Text1, 1800, 2040, 2055, 375);
   Text1.setText("100");
-  Text1.setAccessibleDescription("Valor que se convierte, escrito en la unidad dato");
+  Text1.FijarProposito("Valor que se convierte, escrito en la unidad dato");
   connect(&Text1, &QLineEdit::textChanged, this,
           [this] { AlBordeDelEvento([this] { Text1_Change(); }); });
 
