@@ -218,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* DatosAux, std::size_t 
   }
 
   auto& caja = *Ventana->findChild<QLineEdit*>("Text1");
-  caja.clear();
+  caja.setText({});  // no undo history from an earlier input: each one stands alone
   SelectorQt& tipos = Lista("cboTipos");
   SelectorQt& origen = Lista("cboVelmaras(0)");
   SelectorQt& destino = Lista("cboVelmaras(1)");
