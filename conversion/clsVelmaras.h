@@ -72,7 +72,8 @@ class clsVelmaras {
   // Throws ErrorVelmaras, for units of one type only:
   // - IndiceFueraDeRango when a code lies outside 0..100 (the source's is tested first);
   // - OperacionInvalida for an invalid operation: a product of 0 over a factor of 0, infinity
-  //   times 0, or a signalling NaN;
+  //   times 0, or a signalling NaN in a formula (a temperature to its own unit goes through none:
+  //   any value, a signalling NaN too, comes back as it went in);
   // - DivisionPorCero for a non-zero product over a factor of 0;
   // - Desbordamiento for a result beyond the range of a double.
   [[nodiscard]] ValorConvertido Conversion(double ValorAux, std::int32_t UnidadAux,

@@ -29,9 +29,13 @@ using velmaras::ErrorVelmaras;
 using velmaras::TipoError;
 namespace numeros = velmaras::numeros;
 
-constexpr std::array<const char*, 14> Nombres{"C",     "en_US", "es_CO", "de_DE", "fr_FR",
-                                              "de_CH", "ar_EG", "hi_IN", "sv_SE", "fa_IR",
-                                              "fr_CA", "pl_PL", "ru_RU", "ja_JP"};
+// Besides locales of their own, the fallbacks: a locale known only by its parent, one without
+// data, a name with a codeset and a modifier, and one too long for ICU, all of which but the
+// parent's follow the C rules.
+const std::array<std::string, 20> Nombres{
+    "C",     "en_US", "es_CO", "de_DE", "fr_FR", "de_CH", "ar_EG", "hi_IN",
+    "sv_SE", "fa_IR", "fr_CA", "pl_PL", "ru_RU", "ja_JP", "es_ES", "fr_CH",
+    "es_AQ", "xx_YY", "es_ES.UTF-8@euro", std::string(160, 'x')};
 
 void Exigir(bool CondicionAux) {
   if (!CondicionAux) __builtin_trap();
@@ -83,7 +87,7 @@ const std::array<char16_t, Nombres.size()> Grupos = [] {
   std::array<char16_t, Nombres.size()> grupos{};
   for (std::size_t i = 0; i < Nombres.size(); ++i) {
     UErrorCode estado = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols simbolos(icu::Locale(Nombres[i]), estado);
+    const icu::DecimalFormatSymbols simbolos(icu::Locale(Nombres[i].c_str()), estado);
     const icu::UnicodeString grupo =
         simbolos.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
     if (U_SUCCESS(estado) && grupo.length() == 1) grupos[i] = grupo.charAt(0);
@@ -91,6 +95,7 @@ const std::array<char16_t, Nombres.size()> Grupos = [] {
   return grupos;
 }();
 
+// Around a number, a no-break space is a blank too.
 bool Blanco(char16_t CaracterAux) {
   return std::u16string_view(u" \t\n\r\u00A0").find(CaracterAux) != std::u16string_view::npos;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -73,14 +75,28 @@ TEST(Temperatura, CadaFormulaEntreLosPuntosFijos) {
   }
 }
 
-// A unit to itself does no arithmetic at all: even the largest double and NaN come back as they
-// went in.
+// A unit to itself does no arithmetic at all: even the largest double and a NaN, signalling or
+// quiet, with its payload, come back as they went in; any formula raises the invalid operation
+// for the signalling one.
 TEST(Temperatura, MismaUnidadDevuelveElValorIntacto) {
   constexpr double maximo = std::numeric_limits<double>::max();
-  for (const std::int32_t unidad : {C, F, K, R}) {
+  const double senalizador = std::bit_cast<double>(std::uint64_t{0x7FF0'0000'0000'0ABC});
+  const double silencioso = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0ABC});
+  const std::array<std::int32_t, 4> unidades{C, F, K, R};
+  for (const std::int32_t unidad : unidades) {
     EXPECT_EQ(temperatura::Convertir(maximo, unidad, unidad), maximo);
     EXPECT_EQ(temperatura::Convertir(-0.0, unidad, unidad), 0.0);
     EXPECT_TRUE(std::signbit(temperatura::Convertir(-0.0, unidad, unidad)));
+    for (const double nan : {senalizador, silencioso}) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(temperatura::Convertir(nan, unidad, unidad)),
+                std::bit_cast<std::uint64_t>(nan));
+    }
+    for (const std::int32_t otra : unidades) {
+      if (otra == unidad) continue;
+      EXPECT_EQ(ErrorDe([&] { return temperatura::Convertir(senalizador, unidad, otra); }),
+                TipoError::OperacionInvalida)
+          << unidad << " -> " << otra;
+    }
   }
 }
 

@@ -98,16 +98,21 @@ inline double FactorDe(std::int32_t UnidadAux) {
 }
 
 // The table of formulas, each pair its own as written: going through Celsius would round
-// differently.  Rows are the source unit, 74 to 77, columns the target.
+// differently.  Rows are the source unit, 74 to 77, columns the target.  Only the pair's formula
+// is evaluated, so that a caller may read the floating-point flags it raised.
 inline double Temperatura(double ValorAux, std::int32_t DeAux, std::int32_t AAux) {
-  const double v = ValorAux;
-  const double formulas[4][4] = {
-      {v, (v * 1.8) + 32, v + 273.15, ((v * 1.8) + 32) + 459.67},
-      {(v - 32) / 1.8, v, ((v - 32) / 1.8) + 273.15, v + 459.67},
-      {v - 273.15, ((v - 273.15) * 1.8) + 32, v, (((v - 273.15) * 1.8) + 32) + 459.67},
-      {((v - 459.67) - 32) / 1.8, v - 459.67, (((v - 459.67) - 32) / 1.8) + 273.15, v},
+  using Formula = double (*)(double);
+  static constexpr Formula formulas[4][4] = {
+      {[](double v) { return v; }, [](double v) { return (v * 1.8) + 32; },
+       [](double v) { return v + 273.15; }, [](double v) { return ((v * 1.8) + 32) + 459.67; }},
+      {[](double v) { return (v - 32) / 1.8; }, [](double v) { return v; },
+       [](double v) { return ((v - 32) / 1.8) + 273.15; }, [](double v) { return v + 459.67; }},
+      {[](double v) { return v - 273.15; }, [](double v) { return ((v - 273.15) * 1.8) + 32; },
+       [](double v) { return v; }, [](double v) { return (((v - 273.15) * 1.8) + 32) + 459.67; }},
+      {[](double v) { return ((v - 459.67) - 32) / 1.8; }, [](double v) { return v - 459.67; },
+       [](double v) { return (((v - 459.67) - 32) / 1.8) + 273.15; }, [](double v) { return v; }},
   };
-  return formulas[DeAux - 74][AAux - 74];
+  return formulas[DeAux - 74][AAux - 74](ValorAux);
 }
 
 struct Convertido {
