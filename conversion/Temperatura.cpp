@@ -54,7 +54,8 @@ constexpr std::array<std::array<Numero (*)(Numero), 4>, 4> Formulas{{
 
 template <typename Numero>
 auto FormulaEntre(std::int32_t DeAux, std::int32_t AAux) {
-  return Formulas<Numero>.at(static_cast<std::size_t>(DeAux - Celsius)).at(static_cast<std::size_t>(AAux - Celsius));
+  return Formulas<Numero>.at(static_cast<std::size_t>(DeAux - Celsius))
+      .at(static_cast<std::size_t>(AAux - Celsius));
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Formulas, Temperatura,
                                            Caso{"cero_F_a_R", 0, F, R, 459.67},
                                            Caso{"cero_C_desde_R", 459.67 + 32, R, C, 0},
                                            Caso{"cero_absoluto_K_a_C", 0, K, C, -273.15},
-                                           Caso{"cero_absoluto_R_a_F", 0, R, F, -459.67}),
+                                           Caso{"cero_absoluto_R_a_F", 0, R, F, -459.67},
+                                           // Each step rounds as written: one ulp above 671.67,
+                                           // where 373.15 * 1.8 would give 671.67 itself.
+                                           Caso{"ebullicion_K_a_R", 373.15, K, R,
+                                                671.6700000000001}),
                          NombreDeFila{});
 
 // The same physical temperature in all four units; every one of the sixteen formulas must carry
