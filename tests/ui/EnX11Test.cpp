@@ -22,23 +22,13 @@
 
 #include "NombreDeFila.h"
 #include "ui/ArranqueFallido.h"
+#include "ui/AtomoX11.h"
 #include "ui/arranque/DichosDeQt.h"
 
 namespace {
 
 using Variables = std::vector<std::pair<QString, QString>>;
 using Limites = std::vector<std::pair<int, rlim_t>>;  // resource, soft and hard limit
-
-xcb_atom_t Atomo(xcb_connection_t* ConexionAux, const char* NombreAux) {
-  xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(
-      ConexionAux,
-      xcb_intern_atom(ConexionAux, 0, static_cast<std::uint16_t>(std::strlen(NombreAux)),
-                      NombreAux),
-      nullptr);
-  const xcb_atom_t atomo = respuesta != nullptr ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(respuesta);
-  return atomo;
-}
 
 // A property's type and its items of 8 or 32 bits.
 struct Propiedad {

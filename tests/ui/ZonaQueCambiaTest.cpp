@@ -24,23 +24,13 @@
 #include <ostream>
 
 #include "NombreDeFila.h"
+#include "ui/AtomoX11.h"
 #include "ui/ventanas/frmAbout.h"
 #include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 
 using velmaras::ui::VentanaFija;
-
-xcb_atom_t Atomo(xcb_connection_t* ConexionAux, const char* NombreAux) {
-  xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(
-      ConexionAux,
-      xcb_intern_atom(ConexionAux, 0, static_cast<std::uint16_t>(std::strlen(NombreAux)),
-                      NombreAux),
-      nullptr);
-  const xcb_atom_t atomo = respuesta != nullptr ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(respuesta);
-  return atomo;
-}
 
 xcb_connection_t* Conexion() {
   return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
