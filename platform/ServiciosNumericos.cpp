@@ -275,7 +275,23 @@ bool GrupoDeCeros(const icu::UnicodeString& TextoAux, char16_t GrupoAux) {
 
 // ICU checks the form and the grouping and keeps every digit; std::from_chars rounds those
 // digits to the nearest double, however many there are.
+// ASCII digits alone, the window's first text and the usual one while typing, are the same
+// number in every locale ICU has; read without the locale's ICU objects, which would cost the
+// start-up more memory than the rest of the window.  More digits go through ICU as any text.
+std::optional<double> SoloCifras(std::u16string_view TextoAux) {
+  char cifras[32];
+  if (TextoAux.empty() || TextoAux.size() > sizeof cifras) return std::nullopt;
+  for (std::size_t i = 0; i < TextoAux.size(); ++i) {
+    if (TextoAux[i] < u'0' || TextoAux[i] > u'9') return std::nullopt;
+    cifras[i] = static_cast<char>(TextoAux[i]);
+  }
+  double valor = 0.0;
+  std::from_chars(cifras, cifras + TextoAux.size(), valor);
+  return valor;
+}
+
 Lectura Leer(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
+  if (const std::optional<double> cifras = SoloCifras(TextoAux)) return {Clase::Numero, *cifras};
   const Recursos& Propios = RecursosDe(LocalidadAux);
   const std::u16string Propio = ALaFormaPropia(Recortar(TextoAux, Blancos), Propios);
   std::u16string_view Resto = Propio;

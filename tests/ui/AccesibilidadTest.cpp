@@ -118,6 +118,8 @@ TEST(Accesibilidad, VentanaPrincipal) {
   const LocalidadFijada localidad("C");  // the value box's description names the decimal point
   frmVelmaras ventana;
   ventana.show();
+  (void)ventana.grab();  // the value box's description follows its first paint
+  QCoreApplication::processEvents();
   QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(&ventana);
   EXPECT_EQ(raiz->role(), QAccessible::Dialog);
   EXPECT_EQ(raiz->text(QAccessible::Name), QString::fromUtf8("Velmaras métricas"));

@@ -86,6 +86,13 @@ struct Descrita {
 
 class DescripcionDeLaCaja : public ::testing::TestWithParam<Descrita> {};
 
+// The description waits for the box's first paint, and comes just after it.
+QString DescripcionPintada(CajaDeValor& CajaAux) {
+  (void)CajaAux.grab();
+  QCoreApplication::processEvents();
+  return CajaAux.accessibleDescription();
+}
+
 // The description says how the locale writes a number and, first, when the text is none; a
 // number beyond a double's range is one, which the result line speaks of.
 TEST_P(DescripcionDeLaCaja, DiceComoSeEscribeUnNumero) {
@@ -94,7 +101,7 @@ TEST_P(DescripcionDeLaCaja, DiceComoSeEscribeUnNumero) {
   caja.FijarProposito("Valor que se convierte");
   caja.setText("1");  // the text as a user leaves it: a change
   caja.setText(GetParam().Texto);
-  EXPECT_EQ(caja.accessibleDescription(), GetParam().Descripcion);
+  EXPECT_EQ(DescripcionPintada(caja), GetParam().Descripcion);
 }
 
 const QString NoEs = QString::fromUtf8("No es un número; ");
@@ -124,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DescripcionDeLaCaja, VuelveCuandoElTextoEsUnNumero) {
   const LocalidadFijada localidad("es_ES.UTF-8");
   CajaDeValor caja;
+  EXPECT_EQ(DescripcionPintada(caja), "use la coma decimal");
   caja.setText("2.5");
   EXPECT_EQ(caja.accessibleDescription(), NoEs + "use la coma decimal");
   caja.setText("2,5");

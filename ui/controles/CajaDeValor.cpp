@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <string>
+#include <utility>
 
 #include "errors/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
@@ -68,6 +69,7 @@ void CajaDeValor::Revisar() {
 // Qt 6.4 has no invalid-entry state for assistive technology: the description, which Qt
 // announces as changed, says it first.
 void CajaDeValor::Describir() {
+  if (!Pintada_) return;  // see paintEvent
   QString descripcion = Ilegible_ ? QString::fromUtf8("No es un número; ") : QString();
   if (!Proposito_.isEmpty()) descripcion += Proposito_ + "; ";
   setAccessibleDescription(descripcion + ComoSeEscribe());
@@ -90,6 +92,11 @@ void CajaDeValor::keyPressEvent(QKeyEvent* EventoAux) {
 // The frame in the error colour, two pixels wide, over the style's own.
 void CajaDeValor::paintEvent(QPaintEvent* EventoAux) {
   QLineEdit::paintEvent(EventoAux);
+  // How the locale writes a number costs the number layer its ICU objects, more memory than the
+  // rest of the start-up: the description follows the first paint, as Qt's translations do.
+  if (!std::exchange(Pintada_, true)) {
+    QMetaObject::invokeMethod(this, [this] { Describir(); }, Qt::QueuedConnection);
+  }
   if (!Ilegible_) return;
   QPainter pintor(this);
   pintor.setPen(QPen(ColorDeError(palette()), 2));

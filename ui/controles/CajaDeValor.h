@@ -37,6 +37,7 @@ class CajaDeValor : public QLineEdit {
 
   QString Proposito_;
   bool Ilegible_ = false;  // a text that is no number; the empty box is not one
+  bool Pintada_ = false;
 };
 
 }  // namespace velmaras::ui
