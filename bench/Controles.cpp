@@ -12,21 +12,10 @@
 #include <QPushButton>
 #include <QStringList>
 #include <array>
-#include <cstdlib>
+
+#include "Suelo.h"
 
 namespace {
-
-class SalidaAlPintar : public QObject {
- protected:
-  bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override {
-    if (EventoAux->type() == QEvent::Paint) {
-      ObjetoAux->removeEventFilter(this);
-      QMetaObject::invokeMethod(
-          qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-    }
-    return false;
-  }
-};
 
 struct Sitio {
   int Izquierda;
@@ -39,20 +28,16 @@ struct Sitio {
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
-  const QStringList medidas = QApplication::arguments().value(1).split('x');
-  bool anchoLeido = false;
-  bool altoLeido = false;
-  const int ancho = medidas.value(0).toInt(&anchoLeido);
-  const int alto = medidas.value(1).toInt(&altoLeido);
-  if (medidas.size() != 2 || !anchoLeido || !altoLeido) {
+  const std::optional<QSize> tamano = velmaras::bench::TamanoPedido();
+  if (!tamano) {
     qWarning("uso: velmaras_bench_controles ANCHOxALTO");
     return 2;
   }
   QDialog dialogo;
   dialogo.setWindowTitle("Velmaras metricas");
-  dialogo.setFixedSize(ancho, alto);
+  dialogo.setFixedSize(*tamano);
   // The window's places are in twips of a client area 4095 wide, scaled as the window is.
-  const double escala = ancho / 4095.0;
+  const double escala = tamano->width() / 4095.0;
   const auto colocar = [escala](QWidget& ControlAux, Sitio SitioAux) {
     ControlAux.setGeometry(qRound(SitioAux.Izquierda * escala), qRound(SitioAux.Arriba * escala),
                            qRound(SitioAux.Ancho * escala), qRound(SitioAux.Alto * escala));
@@ -98,7 +83,7 @@ int main(int argc, char** argv) {
   colocar(creditos, {2640, 3960, 1215, 375});
 
   tipo.setFocus();
-  SalidaAlPintar salida;
+  velmaras::bench::SalidaAlPintar salida;
   dialogo.installEventFilter(&salida);
   dialogo.show();
   return QApplication::exec();

@@ -7,44 +7,23 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QStringList>
-#include <cstdlib>
 #include <optional>
 
-namespace {
-
-// Leaves at once when the first paint is done, as the program does under its probe.
-class SalidaAlPintar : public QObject {
- protected:
-  bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override {
-    if (EventoAux->type() == QEvent::Paint) {
-      ObjetoAux->removeEventFilter(this);
-      QMetaObject::invokeMethod(
-          qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-    }
-    return false;
-  }
-};
-
-}  // namespace
+#include "Suelo.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
-  const QStringList medidas = QApplication::arguments().value(1).split('x');
-  bool anchoLeido = false;
-  bool altoLeido = false;
-  const int ancho = medidas.value(0).toInt(&anchoLeido);
-  const int alto = medidas.value(1).toInt(&altoLeido);
-  if (medidas.size() != 2 || !anchoLeido || !altoLeido) {
+  const std::optional<QSize> tamano = velmaras::bench::TamanoPedido();
+  if (!tamano) {
     qWarning("uso: velmaras_bench_minimo ANCHOxALTO [TEXTO]");
     return 2;
   }
   QDialog dialogo;
-  dialogo.setFixedSize(ancho, alto);
+  dialogo.setFixedSize(*tamano);
   std::optional<QLabel> etiqueta;
   if (QApplication::arguments().size() > 2)
     etiqueta.emplace(QApplication::arguments().at(2), &dialogo);
-  SalidaAlPintar salida;
+  velmaras::bench::SalidaAlPintar salida;
   dialogo.installEventFilter(&salida);
   dialogo.show();
   return QApplication::exec();
