@@ -172,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 template <class Control>
 class VentanaDeUno : public VentanaFija {
  public:
-  explicit VentanaDeUno(const QString& TextoAux) : VentanaFija(1500, 600), control(this) {
-    control.setObjectName("control");
+  explicit VentanaDeUno(const QString& TextoAux) : VentanaFija(1500, 600) {
     if constexpr (std::is_same_v<Control, EtiquetaDeResultado>) {
       control.Escribir(TextoAux);
     } else if constexpr (std::is_same_v<Control, QComboBox>) {
@@ -182,7 +181,7 @@ class VentanaDeUno : public VentanaFija {
       control.setText(TextoAux);
     }
     if constexpr (std::is_same_v<Control, QLabel>) control.setWordWrap(TextoAux.contains(' '));
-    Colocar(control, 0, 0, 700, 100);  // 47x7 pixels at 96 DPI
+    Colocar(control, "control", 0, 0, 700, 100);  // 47x7 pixels at 96 DPI
     Disponer();
   }
   Control control;

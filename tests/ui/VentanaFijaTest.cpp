@@ -35,8 +35,8 @@ TEST(Twips, APixelesSegunLosPuntosPorPulgada) {
 // A small window: one button that is default and cancel at once, and a count of the load events.
 class Ventana : public VentanaFija {
  public:
-  Ventana() : VentanaFija(3000, 1500), boton(this) {
-    Colocar(boton, 1500, 1000, 1200, 345);
+  Ventana() : VentanaFija(3000, 1500) {
+    Colocar(boton, "boton", 1500, 1000, 1200, 345);
     QObject::connect(&boton, &QPushButton::clicked, this, [this] {
       ++clics;
       close();

@@ -73,7 +73,9 @@ void VentanaFija::Colocar(QWidget& ControlAux, QRect TwipsAux,
   Ubicar(Colocados_.back());
 }
 
-void VentanaFija::Colocar(Linea& LineaAux, QPoint DesdeAux, QPoint HastaAux) {
+void VentanaFija::Colocar(Linea& LineaAux, const QString& NombreAux, QPoint DesdeAux,
+                          QPoint HastaAux) {
+  LineaAux.setObjectName(NombreAux);
   Lineas_.push_back({&LineaAux, DesdeAux, HastaAux});
   Ubicar(Lineas_.back());
 }

@@ -33,18 +33,22 @@ class VentanaFija : public QDialog {
   // The client area's size, in twips.
   VentanaFija(int AnchoTwipsAux, int AltoTwipsAux);
 
-  // Places a control of this window by its left, top, width and height in twips.  A label that
-  // does not wrap its text sizes itself to its text or picture, from that place's corner.  The
-  // control's kind says how much room its text needs (EspacioDelTexto.h).
+  // Makes a control part of this window, under its name, and places it by its left, top, width
+  // and height in twips.  A label that does not wrap its text sizes itself to its text or
+  // picture, from that place's corner.  The control's kind says how much room its text needs
+  // (EspacioDelTexto.h).
   template <class Control>
-  void Colocar(Control& ControlAux, int IzquierdaAux, int ArribaAux, int AnchoAux, int AltoAux) {
+  void Colocar(Control& ControlAux, const QString& NombreAux, int IzquierdaAux, int ArribaAux,
+               int AnchoAux, int AltoAux) {
+    ControlAux.setParent(this);
+    ControlAux.setObjectName(NombreAux);
     Colocar(ControlAux, QRect(IzquierdaAux, ArribaAux, AnchoAux, AltoAux),
             [&ControlAux](const QFont& FuenteAux, QSizeF CajaAux) {
               return EscalaParaSuTexto(ControlAux, FuenteAux, CajaAux);
             });
   }
-  // Places a line between two points given in twips.
-  void Colocar(Linea& LineaAux, QPoint DesdeAux, QPoint HastaAux);
+  // Names a line of this window and places it between two points given in twips.
+  void Colocar(Linea& LineaAux, const QString& NombreAux, QPoint DesdeAux, QPoint HastaAux);
 
   // The factor by which the layout's twips grow on the screen's DPI (below 1 where it shrank).
   [[nodiscard]] double Escala() const { return Escala_.value_or(1.0); }

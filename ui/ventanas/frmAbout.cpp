@@ -65,49 +65,35 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
   setWindowIcon(IconoDeVentana());
 
   // Created in the window's order; the button comes first in the tab order, so it has the focus.
-  picIcon.setParent(this);
-  picIcon.setObjectName("picIcon");
-  Colocar(picIcon, 240, 240, 540, 540);
+  Colocar(picIcon, "picIcon", 240, 240, 540, 540);
   ImagenAjustada(picIcon, IconoDelPrograma());
   // Left unnamed: it only decorates the title beside it, which a screen reader reads already.
 
-  cmdOK.setParent(this);
-  cmdOK.setObjectName("cmdOK");
-  Colocar(cmdOK, 4320, 3000, 1500, 345);
+  Colocar(cmdOK, "cmdOK", 4320, 3000, 1500, 345);
   cmdOK.setText("Aceptar");
   cmdOK.setAccessibleDescription(QString::fromUtf8("Cierra la ventana de créditos"));
   connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
   // An etched separator: a grey line of one pixel over a white one of two.
   Line1[1] = std::make_unique<Linea>(*this, Gris, 1);
-  Line1[1]->setObjectName("Line1(1)");
-  Colocar(*Line1[1], {90, 2445}, {5654, 2445});
+  Colocar(*Line1[1], "Line1(1)", {90, 2445}, {5654, 2445});
 
-  const std::array<std::pair<QLabel*, const char*>, 4> etiquetas{{
-      {&lblDescription, "lblDescription"},
-      {&lblTitle, "lblTitle"},
-      {&lblVersion, "lblVersion"},
-      {&lblDisclaimer, "lblDisclaimer"},
-  }};
-  for (const auto& [etiqueta, nombre] : etiquetas) {
-    etiqueta->setParent(this);
-    etiqueta->setObjectName(nombre);
+  for (QLabel* etiqueta : {&lblDescription, &lblTitle, &lblVersion, &lblDisclaimer}) {
     TextoEnLineas(*etiqueta);
   }
-  Colocar(lblDescription, 1080, 1125, 3885, 1170);
+  Colocar(lblDescription, "lblDescription", 1080, 1125, 3885, 1170);
   lblDescription.setText(QString::fromUtf8(TextoDeCreditos));
   lblDescription.setAccessibleName(Hablado(lblDescription.text()));
-  Colocar(lblTitle, 1050, 240, 3885, 480);
+  Colocar(lblTitle, "lblTitle", 1050, 240, 3885, 480);
   lblTitle.setText("Velmaras metricas");
   lblTitle.setAccessibleName(Hablado(lblTitle.text()));
 
   Line1[0] = std::make_unique<Linea>(*this, Qt::white, 2);
-  Line1[0]->setObjectName("Line1(0)");
-  Colocar(*Line1[0], {105, 2460}, {5654, 2460});
+  Colocar(*Line1[0], "Line1(0)", {105, 2460}, {5654, 2460});
 
-  Colocar(lblVersion, 1050, 780, 3885, 225);
+  Colocar(lblVersion, "lblVersion", 1050, 780, 3885, 225);
   lblVersion.setText(QString::fromUtf8("Versión " VELMARAS_VERSION " (2003-2004)"));
-  Colocar(lblDisclaimer, 240, 2625, 3870, 825);
+  Colocar(lblDisclaimer, "lblDisclaimer", 240, 2625, 3870, 825);
   lblDisclaimer.setText(QString::fromUtf8(Aviso));
 
   FijarBotones(&cmdOK, &cmdOK);

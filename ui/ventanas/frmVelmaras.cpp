@@ -64,15 +64,11 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   setWindowIcon(IconoDeVentana());
 
   // Created in the layout's order; the result takes its place in the focus chain below.
-  Label1.setParent(this);
-  Label1.setObjectName("Label1");
-  Colocar(Label1, 360, 3120, 3495, 495);
+  Colocar(Label1, "Label1", 360, 3120, 3495, 495);
   Label1.setAccessibleDescription(
       QString::fromUtf8("Resultado de la conversión; Control+C lo copia"));
 
-  cboTipos.setParent(this);
-  cboTipos.setObjectName("cboTipos");
-  Colocar(cboTipos, 1800, 240, 2055, 315);
+  Colocar(cboTipos, "cboTipos", 1800, 240, 2055, 315);
   cboTipos.NombrarPorEtiqueta(
       [](std::int32_t TipoAux) { return Hablado(AQString(catalogo::NombreDe(TipoAux))); });
   cboTipos.FijarProposito("Tipo de las unidades entre las que se convierte");
@@ -80,9 +76,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
 
   for (int i = 0; i < 2; ++i) {
     SelectorQt& combo = cboVelmaras[static_cast<std::size_t>(i)];
-    combo.setParent(this);
-    combo.setObjectName(QString("cboVelmaras(%1)").arg(i));
-    Colocar(combo, 1800, 840 + 600 * i, 2055, 315);
+    Colocar(combo, QString("cboVelmaras(%1)").arg(i), 1800, 840 + 600 * i, 2055, 315);
     combo.FijarProposito(QString::fromUtf8(DescripcionesDeUnidad[static_cast<std::size_t>(i)]));
     combo.AlSeleccionar([this, i] { AlBordeDelEvento([this, i] { cboVelmaras_Click(i); }); });
     // Each unit's full name, for those who cannot read its symbol; the tag is its code.
@@ -90,9 +84,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
         [](std::int32_t UnidadAux) { return AQString(catalogo::NombreCompletoDe(UnidadAux)); });
   }
 
-  Text1.setParent(this);
-  Text1.setObjectName("Text1");
-  Colocar(Text1, 1800, 2040, 2055, 375);
+  Colocar(Text1, "Text1", 1800, 2040, 2055, 375);
   Text1.setText("100");
   Text1.FijarProposito("Valor que se convierte, escrito en la unidad dato");
   connect(&Text1, &QLineEdit::textChanged, this,
@@ -101,9 +93,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
 
   for (std::size_t i = 0; i < Rotulos.size(); ++i) {
     const Rotulo& rotulo = Rotulos[i];
-    Label2[i].setParent(this);
-    Label2[i].setObjectName(rotulo.Nombre);
-    Colocar(Label2[i], rotulo.Izquierda, rotulo.Arriba, rotulo.Ancho, rotulo.Alto);
+    Colocar(Label2[i], rotulo.Nombre, rotulo.Izquierda, rotulo.Arriba, rotulo.Ancho, rotulo.Alto);
     TextoAjustado(Label2[i], QString::fromUtf8(rotulo.Texto));
   }
   // A screen reader names each list, the value box and the result by its caption; no caption has
@@ -112,9 +102,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
                                           &Label1};
   for (std::size_t i = 0; i < nombrados.size(); ++i) Label2[i].setBuddy(nombrados[i]);
 
-  Command1.setParent(this);
-  Command1.setObjectName("Command1");
-  Colocar(Command1, 2640, 3960, 1215, 375);
+  Colocar(Command1, "Command1", 2640, 3960, 1215, 375);
   Command1.setText("Creditos");
   Command1.setAccessibleName(Hablado(Command1.text()));
   Command1.setAccessibleDescription(QString::fromUtf8("Muestra los créditos del programa"));
