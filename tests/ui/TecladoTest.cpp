@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -102,6 +103,75 @@ TEST_F(Teclado, CtrlCCopiaLoSeleccionadoConLasTeclas) {
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), "100");
 }
+
+// From the caret after "10" in "100 m -> 100 m", what a key or a new result leaves: the caret and
+// the selection that assistive technology reads, and the selection that Ctrl+C copies.
+struct Paso {
+  const char* Nombre;
+  std::function<void(QLineEdit&)> Accion;  // given the value box
+  int Cursor;
+  int Inicio;  // the selection's ends, in order; equal for none
+  int Fin;
+  const char* Linea = "100 m -> 100 m";
+};
+
+class CursorDelResultado : public Teclado, public ::testing::WithParamInterface<Paso> {};
+
+TEST_P(CursorDelResultado, QuedaDondeLoDejaLaTecla) {
+  const Paso& caso = GetParam();
+  EnfocarResultado();
+  for (const Qt::Key tecla : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) {
+    QTest::keyClick(&etiqueta, tecla);
+  }
+  caso.Accion(valor);
+  ASSERT_EQ(etiqueta.Linea(), caso.Linea);
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  EXPECT_EQ(texto.cursorPosition(), caso.Cursor);
+  int inicio = -1;
+  int fin = -1;
+  texto.selection(0, &inicio, &fin);
+  EXPECT_EQ(std::pair(inicio, fin), std::pair(caso.Inicio, caso.Fin));
+  EXPECT_EQ(texto.selectionCount(), caso.Inicio == caso.Fin ? 0 : 1);
+  EXPECT_EQ(etiqueta.selectedText(), QString(caso.Linea).mid(caso.Inicio, caso.Fin - caso.Inicio));
+}
+
+void Pulsar(Qt::Key TeclaAux, Qt::KeyboardModifiers ModificadoresAux = {}) {
+  QTest::keyClick(QApplication::focusWidget(), TeclaAux, ModificadoresAux);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resultado, CursorDelResultado,
+    ::testing::Values(
+        Paso{"palabra_siguiente", [](QLineEdit&) { Pulsar(Qt::Key_Right, Qt::ControlModifier); },
+             4, 0, 0},
+        Paso{"abajo_al_final", [](QLineEdit&) { Pulsar(Qt::Key_Down); }, 14, 0, 0},
+        Paso{"arriba_al_principio", [](QLineEdit&) { Pulsar(Qt::Key_Up); }, 0, 0, 0},
+        Paso{"elige_hasta_la_palabra_siguiente",
+             [](QLineEdit&) { Pulsar(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier); },
+             4, 2, 4},
+        Paso{"elige_hacia_atras",
+             [](QLineEdit&) {
+               Pulsar(Qt::Key_Left, Qt::ShiftModifier);
+               Pulsar(Qt::Key_Left, Qt::ShiftModifier);
+             },
+             0, 0, 2},
+        // Tab away and back finds the selection the keys left.
+        Paso{"de_vuelta_por_tab",
+             [](QLineEdit&) {
+               for (int i = 0; i < 3; ++i) Pulsar(Qt::Key_Right, Qt::ShiftModifier);
+               Pulsar(Qt::Key_Tab);
+               Pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+             },
+             5, 2, 5},
+        // A new result puts the caret at its start.
+        Paso{"nuevo_resultado",
+             [](QLineEdit& ValorAux) {
+               Pulsar(Qt::Key_End);
+               ValorAux.setText("7");
+             },
+             0, 0, 0, "7 m -> 7 m"}),
+    NombreDeFila{});
 
 // Without a result there is nothing to copy: the user's clipboard stays, and "Copiar" is off.
 TEST_F(Teclado, SinResultadoNoSeCopiaNada) {
