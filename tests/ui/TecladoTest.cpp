@@ -142,35 +142,36 @@ void Pulsar(Qt::Key TeclaAux, Qt::KeyboardModifiers ModificadoresAux = {}) {
 
 INSTANTIATE_TEST_SUITE_P(
     Resultado, CursorDelResultado,
-    ::testing::Values(
-        Paso{"palabra_siguiente", [](QLineEdit&) { Pulsar(Qt::Key_Right, Qt::ControlModifier); },
-             4, 0, 0},
-        Paso{"abajo_al_final", [](QLineEdit&) { Pulsar(Qt::Key_Down); }, 14, 0, 0},
-        Paso{"arriba_al_principio", [](QLineEdit&) { Pulsar(Qt::Key_Up); }, 0, 0, 0},
-        Paso{"elige_hasta_la_palabra_siguiente",
-             [](QLineEdit&) { Pulsar(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier); },
-             4, 2, 4},
-        Paso{"elige_hacia_atras",
-             [](QLineEdit&) {
-               Pulsar(Qt::Key_Left, Qt::ShiftModifier);
-               Pulsar(Qt::Key_Left, Qt::ShiftModifier);
-             },
-             0, 0, 2},
-        // Tab away and back finds the selection the keys left.
-        Paso{"de_vuelta_por_tab",
-             [](QLineEdit&) {
-               for (int i = 0; i < 3; ++i) Pulsar(Qt::Key_Right, Qt::ShiftModifier);
-               Pulsar(Qt::Key_Tab);
-               Pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
-             },
-             5, 2, 5},
-        // A new result puts the caret at its start.
-        Paso{"nuevo_resultado",
-             [](QLineEdit& ValorAux) {
-               Pulsar(Qt::Key_End);
-               ValorAux.setText("7");
-             },
-             0, 0, 0, "7 m -> 7 m"}),
+    ::testing::Values(Paso{"palabra_siguiente",
+                           [](QLineEdit&) { Pulsar(Qt::Key_Right, Qt::ControlModifier); }, 4, 0, 0},
+                      Paso{"abajo_al_final", [](QLineEdit&) { Pulsar(Qt::Key_Down); }, 14, 0, 0},
+                      Paso{"arriba_al_principio", [](QLineEdit&) { Pulsar(Qt::Key_Up); }, 0, 0, 0},
+                      Paso{"elige_hasta_la_palabra_siguiente",
+                           [](QLineEdit&) {
+                             Pulsar(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+                           },
+                           4, 2, 4},
+                      Paso{"elige_hacia_atras",
+                           [](QLineEdit&) {
+                             Pulsar(Qt::Key_Left, Qt::ShiftModifier);
+                             Pulsar(Qt::Key_Left, Qt::ShiftModifier);
+                           },
+                           0, 0, 2},
+                      // Tab away and back finds the selection the keys left.
+                      Paso{"de_vuelta_por_tab",
+                           [](QLineEdit&) {
+                             for (int i = 0; i < 3; ++i) Pulsar(Qt::Key_Right, Qt::ShiftModifier);
+                             Pulsar(Qt::Key_Tab);
+                             Pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+                           },
+                           5, 2, 5},
+                      // A new result puts the caret at its start.
+                      Paso{"nuevo_resultado",
+                           [](QLineEdit& ValorAux) {
+                             Pulsar(Qt::Key_End);
+                             ValorAux.setText("7");
+                           },
+                           0, 0, 0, "7 m -> 7 m"}),
     NombreDeFila{});
 
 // Without a result there is nothing to copy: the user's clipboard stays, and "Copiar" is off.
@@ -242,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 // elsewhere it selects the word, as ever.
 struct DobleClic {
   const char* Nombre;
+  const char* Localidad;
   const char* Valor;
   int Caracter;  // the one clicked, in the shown line
   const char* Elegido;
@@ -253,7 +255,7 @@ struct DobleClic {
 
 class DobleClicEnElResultado : public Teclado, public ::testing::WithParamInterface<DobleClic> {
  protected:
-  DobleClicEnElResultado() : Teclado("es_ES.UTF-8") {}
+  DobleClicEnElResultado() : Teclado(GetParam().Localidad) {}
 };
 
 TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
@@ -263,6 +265,8 @@ TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
   const QRect caracter = texto.characterRect(GetParam().Caracter);
   ASSERT_FALSE(caracter.isEmpty());
   EXPECT_EQ(texto.offsetAtPoint(caracter.center()), GetParam().Caracter);
+  // Left of the centred line there is no character.
+  EXPECT_EQ(texto.offsetAtPoint(etiqueta.mapToGlobal(etiqueta.contentsRect().topLeft())), -1);
   const QPoint donde = etiqueta.mapFromGlobal(caracter.center());
   ASSERT_TRUE(etiqueta.contentsRect().contains(donde));
   QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, donde);
@@ -271,13 +275,15 @@ TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
   EXPECT_EQ(QApplication::focusWidget(), ventana.findChild<QWidget*>("cboTipos"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Resultado, DobleClicEnElResultado,
-                         ::testing::Values(DobleClic{"decimales", "1,5", 2, "1,5"},
-                                           DobleClic{"parte_entera", "1,5", 0, "1,5"},
-                                           DobleClic{"signo_y_exponente", "-1,5e-20", 3,
-                                                     "-1,5E-20"},
-                                           DobleClic{"unidad", "1,5", 4, "m"}),
-                         NombreDeFila{});
+INSTANTIATE_TEST_SUITE_P(
+    Resultado, DobleClicEnElResultado,
+    ::testing::Values(DobleClic{"decimales", "es_ES.UTF-8", "1,5", 2, "1,5"},
+                      DobleClic{"parte_entera", "es_ES.UTF-8", "1,5", 0, "1,5"},
+                      DobleClic{"signo_y_exponente", "es_ES.UTF-8", "-1,5e-20", 3, "-1,5E-20"},
+                      DobleClic{"unidad", "es_ES.UTF-8", "1,5", 4, "m"},
+                      // A line shown under a left-to-right override, its offsets without it.
+                      DobleClic{"con_marca_de_direccion", "ar_EG.UTF-8", "-3", 2, "\u061c-3"}),
+    NombreDeFila{});
 
 struct TeclaDeMenu {
   const char* Nombre;
