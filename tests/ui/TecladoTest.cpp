@@ -202,6 +202,7 @@ struct CopiaDesdeOtroControl {
   bool SeleccionEnElValor;
   bool SeleccionEnElResultado;
   const char* Copiado;
+  Qt::Key Tecla = Qt::Key_C;  // with Ctrl
 
   friend void PrintTo(const CopiaDesdeOtroControl& CasoAux, std::ostream* SalidaAux) {
     *SalidaAux << CasoAux.Nombre;
@@ -228,7 +229,7 @@ TEST_P(CopiaConElRaton, CtrlCCopiaLaSeleccionQueCorresponde) {
     ASSERT_GE(etiqueta.selectedText().size(), 3);
   }
   ASSERT_TRUE(valor.hasFocus());
-  CtrlC(valor);
+  QTest::keyClick(&valor, caso.Tecla, Qt::ControlModifier);
   EXPECT_EQ(Portapapeles(), caso.Copiado == nullptr ? etiqueta.selectedText() : caso.Copiado);
 }
 
@@ -236,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
     Resultado, CopiaConElRaton,
     ::testing::Values(CopiaDesdeOtroControl{"valor_sin_seleccion", false, true, nullptr},
                       CopiaDesdeOtroControl{"valor_con_seleccion", true, true, "100"},
-                      CopiaDesdeOtroControl{"nada_seleccionado", false, false, "otra cosa"}),
+                      CopiaDesdeOtroControl{"nada_seleccionado", false, false, "otra cosa"},
+                      // Ctrl and another key stay the box's own: Ctrl+V pastes.
+                      CopiaDesdeOtroControl{"pegar", false, true, "otra cosa", Qt::Key_V}),
     NombreDeFila{});
 
 // A double-click anywhere on a number selects all of it, its marks, sign and exponent included;
