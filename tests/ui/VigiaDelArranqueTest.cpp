@@ -133,8 +133,10 @@ TEST_F(Vigia, RetieneLoDichoConSuHoraYConTope) {
     const double temprano = Hora(SalidaAux, "temprano");
     const double tarde = Hora(SalidaAux, "tarde");
     const auto lineas = std::count(SalidaAux.begin(), SalidaAux.end(), '\n');
+    // The bound falls between two lines, the last one held whole.
+    const QRegularExpression tope(QStringLiteral("\\n *[0-9.]+ relleno [0-9]+\\n\\[…\\]\\n"));
     return temprano >= 0 && tarde - temprano >= 0.25 && lineas > 100 && lineas < relleno &&
-           SalidaAux.find("[…]") != std::string::npos &&
+           tope.match(QString::fromStdString(SalidaAux)).hasMatch() &&
            SalidaAux.find(LineaEspanola) == std::string::npos;
   };
   EXPECT_EXIT(
