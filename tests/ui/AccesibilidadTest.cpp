@@ -338,8 +338,10 @@ TEST_F(VentanaActiva, CadaVistaSeHaceCuandoHaceFalta) {
 
   QAccessibleInterface* lectura = QAccessible::queryAccessibleInterface(&origen);
   EXPECT_EQ(lectura->text(QAccessible::Name), "m^2");
+  EXPECT_TRUE(lectura->state().expandable);
   EXPECT_FALSE(lectura->state().expanded);
-  EXPECT_EQ(VistaDe(origen), nullptr);  // its name and its state need no view
+  EXPECT_EQ(lectura->childCount(), 1);  // a screen reader asks for the child it is told of
+  EXPECT_EQ(VistaDe(origen), nullptr);  // its name, its state and its count need no view
   origen.Seleccionar(3);
   ASSERT_NE(lectura->child(0), nullptr);
   EXPECT_EQ(lectura->child(0)->object(), VistaDe(origen));
@@ -514,6 +516,7 @@ TEST(ResultadoAccesible, BrailleSinMarcasDeDireccion) {
   ASSERT_TRUE(mostrado.startsWith(QChar(0x202D)) && mostrado.endsWith(QChar(0x202C)));
   QAccessibleTextInterface& texto =
       *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  EXPECT_EQ(texto.characterCount(), mostrado.size() - 2);
   EXPECT_EQ(texto.text(0, texto.characterCount()), mostrado.mid(1, mostrado.size() - 2));
 }
 
@@ -593,6 +596,9 @@ TEST_F(Anuncios, CursorYSeleccion) {
   texto.setSelection(0, 9, 12);
   EXPECT_EQ(etiqueta.selectedText(), "100");
   EXPECT_EQ(texto.text(9, 12), "100");
+  texto.removeSelection(0);
+  EXPECT_FALSE(etiqueta.hasSelectedText());
+  EXPECT_EQ(texto.selectionCount(), 0);
 }
 
 // Closing the menu, by Escape or by its item, gives the focus back to the result aloud.
@@ -609,6 +615,22 @@ TEST_F(Anuncios, TrasElMenuElFocoVuelveAlResultado) {
     EXPECT_EQ(Tomar(), std::vector<QString>{"foco"});
     EXPECT_TRUE(etiqueta.hasFocus());
   }
+}
+
+// Opened by the mouse while the focus is in the value box, the menu leaves it there in silence.
+TEST_F(Anuncios, TrasElMenuDelRatonElFocoSigueDondeEstaba) {
+  auto& valor = *ventana.findChild<QLineEdit*>("Text1");
+  valor.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(valor.hasFocus());
+  QTest::mouseClick(ventana.windowHandle(), Qt::RightButton, {}, etiqueta.geometry().center());
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QCoreApplication::processEvents();
+  Tomar();
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Tomar(), std::vector<QString>{});
+  EXPECT_TRUE(valor.hasFocus());
 }
 
 }  // namespace resultado

@@ -178,6 +178,19 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(InfoAux.param.Nombre + 2);
     });
 
+// An answer that cannot be written is a failure, as GNU programs have it.
+TEST(Opciones, SinDondeEscribirTerminanConElCodigo1) {
+  for (const char* opcion : {"--version", "--help"}) {
+    SCOPED_TRACE(opcion);
+    const SalidaDelPrograma salida = Ejecutar({}, {opcion}, [] {
+      const int lleno = ::open("/dev/full", O_WRONLY);
+      if (lleno >= 0) ::dup2(lleno, STDOUT_FILENO);
+    });
+    EXPECT_EQ(salida.Estado, QProcess::NormalExit);
+    EXPECT_EQ(salida.Codigo, 1);
+  }
+}
+
 // Each option that --help lists has its entry in the manual page.
 TEST(Opciones, LasDeLaAyudaEstanEnLaPaginaDeManual) {
   QFile pagina(QStringLiteral(VELMARAS_PAGINA));

@@ -151,6 +151,7 @@ TEST(EnVivoColores, TrasUnaPaletaOscura) {
     const QRect dentro = pixeles::EnPixeles(imagen, resultado.contentsRect());
     EXPECT_EQ(pixeles::Fondo(imagen, dentro), QColor(Qt::white));
     EXPECT_EQ(pixeles::Tinta(imagen, dentro), QColor(Qt::black));
+    EXPECT_EQ(imagen.pixelColor(0, imagen.height() / 2), QColor(Qt::black)) << "el borde";
     for (const char* nombre : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
       SCOPED_TRACE(nombre);
       auto& etiqueta = *acerca.findChild<QWidget*>(nombre);

@@ -164,13 +164,14 @@ class Copiar : public ::testing::Test {
     QApplication::clipboard()->setText("otra cosa");
   }
 
-  // A right click on the result, as the window system delivers it.
+  // A right click on the result, left of its centre, as the window system delivers it.
   QMenu& MenuDelResultado() {
-    QTest::mouseClick(ventana.windowHandle(), Qt::RightButton, {}, etiqueta.geometry().center());
+    QTest::mouseClick(ventana.windowHandle(), Qt::RightButton, {}, Clic());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) throw std::runtime_error("no menu");
     return *menu;
   }
+  QPoint Clic() const { return etiqueta.geometry().center() - QPoint(etiqueta.width() / 4, 0); }
 
   LocalidadFijada localidad{"C"};
   frmVelmaras ventana;
@@ -183,6 +184,9 @@ TEST_F(Copiar, SinSeleccionCopiaLaLineaEntera) {
   QAction& copiar = *menu.actions().front();
   EXPECT_EQ(copiar.text(), "Copiar");
   EXPECT_TRUE(copiar.shortcut().isEmpty());
+  // Under the pointer, with no item chosen for the mouse.
+  EXPECT_EQ(menu.pos(), ventana.mapToGlobal(Clic()));
+  EXPECT_EQ(menu.activeAction(), nullptr);
   copiar.trigger();
   menu.close();
   EXPECT_EQ(QApplication::clipboard()->text(), "100 m -> 100 m");

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -103,6 +104,76 @@ TEST_F(Teclado, CtrlCCopiaLoSeleccionadoConLasTeclas) {
   EXPECT_EQ(Portapapeles(), "100");
 }
 
+// From the caret after "10" in "100 m -> 100 m", what a key or a new result leaves: the caret and
+// the selection that assistive technology reads, and the selection that Ctrl+C copies.
+struct Paso {
+  const char* Nombre;
+  std::function<void(QLineEdit&)> Accion;  // given the value box
+  int Cursor;
+  int Inicio;  // the selection's ends, in order; equal for none
+  int Fin;
+  const char* Linea = "100 m -> 100 m";
+};
+
+class CursorDelResultado : public Teclado, public ::testing::WithParamInterface<Paso> {};
+
+TEST_P(CursorDelResultado, QuedaDondeLoDejaLaTecla) {
+  const Paso& caso = GetParam();
+  EnfocarResultado();
+  for (const Qt::Key tecla : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) {
+    QTest::keyClick(&etiqueta, tecla);
+  }
+  caso.Accion(valor);
+  ASSERT_EQ(etiqueta.Linea(), caso.Linea);
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  EXPECT_EQ(texto.cursorPosition(), caso.Cursor);
+  int inicio = -1;
+  int fin = -1;
+  texto.selection(0, &inicio, &fin);
+  EXPECT_EQ(std::pair(inicio, fin), std::pair(caso.Inicio, caso.Fin));
+  EXPECT_EQ(texto.selectionCount(), caso.Inicio == caso.Fin ? 0 : 1);
+  EXPECT_EQ(etiqueta.selectedText(), QString(caso.Linea).mid(caso.Inicio, caso.Fin - caso.Inicio));
+}
+
+void Pulsar(Qt::Key TeclaAux, Qt::KeyboardModifiers ModificadoresAux = {}) {
+  QTest::keyClick(QApplication::focusWidget(), TeclaAux, ModificadoresAux);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resultado, CursorDelResultado,
+    ::testing::Values(Paso{"palabra_siguiente",
+                           [](QLineEdit&) { Pulsar(Qt::Key_Right, Qt::ControlModifier); }, 4, 0, 0},
+                      Paso{"abajo_al_final", [](QLineEdit&) { Pulsar(Qt::Key_Down); }, 14, 0, 0},
+                      Paso{"arriba_al_principio", [](QLineEdit&) { Pulsar(Qt::Key_Up); }, 0, 0, 0},
+                      Paso{"elige_hasta_la_palabra_siguiente",
+                           [](QLineEdit&) {
+                             Pulsar(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+                           },
+                           4, 2, 4},
+                      Paso{"elige_hacia_atras",
+                           [](QLineEdit&) {
+                             Pulsar(Qt::Key_Left, Qt::ShiftModifier);
+                             Pulsar(Qt::Key_Left, Qt::ShiftModifier);
+                           },
+                           0, 0, 2},
+                      // Tab away and back finds the selection the keys left.
+                      Paso{"de_vuelta_por_tab",
+                           [](QLineEdit&) {
+                             for (int i = 0; i < 3; ++i) Pulsar(Qt::Key_Right, Qt::ShiftModifier);
+                             Pulsar(Qt::Key_Tab);
+                             Pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+                           },
+                           5, 2, 5},
+                      // A new result puts the caret at its start.
+                      Paso{"nuevo_resultado",
+                           [](QLineEdit& ValorAux) {
+                             Pulsar(Qt::Key_End);
+                             ValorAux.setText("7");
+                           },
+                           0, 0, 0, "7 m -> 7 m"}),
+    NombreDeFila{});
+
 // Without a result there is nothing to copy: the user's clipboard stays, and "Copiar" is off.
 TEST_F(Teclado, SinResultadoNoSeCopiaNada) {
   valor.setText("abc");
@@ -131,6 +202,7 @@ struct CopiaDesdeOtroControl {
   bool SeleccionEnElValor;
   bool SeleccionEnElResultado;
   const char* Copiado;
+  Qt::Key Tecla = Qt::Key_C;  // with Ctrl
 
   friend void PrintTo(const CopiaDesdeOtroControl& CasoAux, std::ostream* SalidaAux) {
     *SalidaAux << CasoAux.Nombre;
@@ -157,7 +229,7 @@ TEST_P(CopiaConElRaton, CtrlCCopiaLaSeleccionQueCorresponde) {
     ASSERT_GE(etiqueta.selectedText().size(), 3);
   }
   ASSERT_TRUE(valor.hasFocus());
-  CtrlC(valor);
+  QTest::keyClick(&valor, caso.Tecla, Qt::ControlModifier);
   EXPECT_EQ(Portapapeles(), caso.Copiado == nullptr ? etiqueta.selectedText() : caso.Copiado);
 }
 
@@ -165,13 +237,16 @@ INSTANTIATE_TEST_SUITE_P(
     Resultado, CopiaConElRaton,
     ::testing::Values(CopiaDesdeOtroControl{"valor_sin_seleccion", false, true, nullptr},
                       CopiaDesdeOtroControl{"valor_con_seleccion", true, true, "100"},
-                      CopiaDesdeOtroControl{"nada_seleccionado", false, false, "otra cosa"}),
+                      CopiaDesdeOtroControl{"nada_seleccionado", false, false, "otra cosa"},
+                      // Ctrl and another key stay the box's own: Ctrl+V pastes.
+                      CopiaDesdeOtroControl{"pegar", false, true, "otra cosa", Qt::Key_V}),
     NombreDeFila{});
 
 // A double-click anywhere on a number selects all of it, its marks, sign and exponent included;
 // elsewhere it selects the word, as ever.
 struct DobleClic {
   const char* Nombre;
+  const char* Localidad;
   const char* Valor;
   int Caracter;  // the one clicked, in the shown line
   const char* Elegido;
@@ -183,7 +258,7 @@ struct DobleClic {
 
 class DobleClicEnElResultado : public Teclado, public ::testing::WithParamInterface<DobleClic> {
  protected:
-  DobleClicEnElResultado() : Teclado("es_ES.UTF-8") {}
+  DobleClicEnElResultado() : Teclado(GetParam().Localidad) {}
 };
 
 TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
@@ -193,6 +268,8 @@ TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
   const QRect caracter = texto.characterRect(GetParam().Caracter);
   ASSERT_FALSE(caracter.isEmpty());
   EXPECT_EQ(texto.offsetAtPoint(caracter.center()), GetParam().Caracter);
+  // Left of the centred line there is no character.
+  EXPECT_EQ(texto.offsetAtPoint(etiqueta.mapToGlobal(etiqueta.contentsRect().topLeft())), -1);
   const QPoint donde = etiqueta.mapFromGlobal(caracter.center());
   ASSERT_TRUE(etiqueta.contentsRect().contains(donde));
   QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, donde);
@@ -201,13 +278,15 @@ TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
   EXPECT_EQ(QApplication::focusWidget(), ventana.findChild<QWidget*>("cboTipos"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Resultado, DobleClicEnElResultado,
-                         ::testing::Values(DobleClic{"decimales", "1,5", 2, "1,5"},
-                                           DobleClic{"parte_entera", "1,5", 0, "1,5"},
-                                           DobleClic{"signo_y_exponente", "-1,5e-20", 3,
-                                                     "-1,5E-20"},
-                                           DobleClic{"unidad", "1,5", 4, "m"}),
-                         NombreDeFila{});
+INSTANTIATE_TEST_SUITE_P(
+    Resultado, DobleClicEnElResultado,
+    ::testing::Values(DobleClic{"decimales", "es_ES.UTF-8", "1,5", 2, "1,5"},
+                      DobleClic{"parte_entera", "es_ES.UTF-8", "1,5", 0, "1,5"},
+                      DobleClic{"signo_y_exponente", "es_ES.UTF-8", "-1,5e-20", 3, "-1,5E-20"},
+                      DobleClic{"unidad", "es_ES.UTF-8", "1,5", 4, "m"},
+                      // A line shown under a left-to-right override, its offsets without it.
+                      DobleClic{"con_marca_de_direccion", "ar_EG.UTF-8", "-3", 2, "\u061c-3"}),
+    NombreDeFila{});
 
 struct TeclaDeMenu {
   const char* Nombre;

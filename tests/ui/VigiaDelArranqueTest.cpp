@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -98,6 +99,8 @@ class SenalEnElArranque : public Vigia, public ::testing::WithParamInterface<Sen
 TEST_P(SenalEnElArranque, LaNombraAntesDeLoRetenido) {
   const int numero = GetParam().Numero;
   auto arranque = [numero] {
+    const rlimit sinVolcado{0, 0};  // SIGQUIT leaves no core file behind
+    ::setrlimit(RLIMIT_CORE, &sinVolcado);
     Ejecutar([numero](QWidget&) {
       qWarning("dicho antes");
       ::raise(numero);
@@ -115,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     Senales, SenalEnElArranque,
     ::testing::Values(Senal{"SIGILL", SIGILL, "el arranque falló con la señal SIGILL"},
                       Senal{"SIGABRT", SIGABRT, "el arranque se abortó \\(SIGABRT\\)"},
-                      Senal{"SIGTERM", SIGTERM, "el arranque se interrumpió \\(SIGTERM\\)"}),
+                      Senal{"SIGTERM", SIGTERM, "el arranque se interrumpió \\(SIGTERM\\)"},
+                      Senal{"SIGQUIT", SIGQUIT, "el arranque se interrumpió \\(SIGQUIT\\)"}),
     NombreDeFila{});
 
 // The seconds that %{time process} gives a message's line, or -1.
@@ -133,8 +137,10 @@ TEST_F(Vigia, RetieneLoDichoConSuHoraYConTope) {
     const double temprano = Hora(SalidaAux, "temprano");
     const double tarde = Hora(SalidaAux, "tarde");
     const auto lineas = std::count(SalidaAux.begin(), SalidaAux.end(), '\n');
+    // The bound falls between two lines, the last one held whole.
+    const QRegularExpression tope(QStringLiteral("\\n *[0-9.]+ relleno [0-9]+\\n\\[…\\]\\n"));
     return temprano >= 0 && tarde - temprano >= 0.25 && lineas > 100 && lineas < relleno &&
-           SalidaAux.find("[…]") != std::string::npos &&
+           tope.match(QString::fromStdString(SalidaAux)).hasMatch() &&
            SalidaAux.find(LineaEspanola) == std::string::npos;
   };
   EXPECT_EXIT(
