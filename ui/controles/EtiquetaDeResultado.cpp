@@ -190,11 +190,12 @@ int Mover(const QString& LineaAux, int DesdeAux, Paso CuantoAux, int SentidoAux)
   return i;
 }
 
-// The characters a number is written with, besides its digits: the marks of decimals and
-// groups of every locale, the signs, the exponent and the right-to-left mark before a minus.
+// The characters the result writes a number with, besides its digits: the decimal marks of every
+// locale, the signs, the exponent and the right-to-left mark before a minus.  The result's
+// numbers are never grouped.
 bool EsDeNumero(QChar CaracterAux) {
   return CaracterAux.isDigit() ||
-         QStringView(u",.'\u2019\u00a0\u202f\u066b\u066c\u061c+-\u2212E").contains(CaracterAux);
+         QStringView(u",.\u066b\u061c+-\u2212E").contains(CaracterAux);
 }
 
 }  // namespace
