@@ -273,8 +273,6 @@ bool GrupoDeCeros(const icu::UnicodeString& TextoAux, char16_t GrupoAux) {
   return Indice < TextoAux.length() && TextoAux.charAt(Indice) == GrupoAux;
 }
 
-// ICU checks the form and the grouping and keeps every digit; std::from_chars rounds those
-// digits to the nearest double, however many there are.
 // ASCII digits alone, the window's first text and the usual one while typing, are the same
 // number in every locale ICU has; read without the locale's ICU objects, which would cost the
 // start-up more memory than the rest of the window.  More digits go through ICU as any text.
@@ -290,6 +288,8 @@ std::optional<double> SoloCifras(std::u16string_view TextoAux) {
   return valor;
 }
 
+// ICU checks the form and the grouping and keeps every digit; std::from_chars rounds those
+// digits to the nearest double, however many there are.
 Lectura Leer(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
   if (const std::optional<double> cifras = SoloCifras(TextoAux)) return {Clase::Numero, *cifras};
   const Recursos& Propios = RecursosDe(LocalidadAux);

@@ -167,19 +167,18 @@ void frmVelmaras::Recalcular() {
     Mostrar({});
     return;
   }
-  clsVelmaras& conversor = Conversor;
-  conversor.Valor(*valor);
-  conversor.Unidad(cboVelmaras[0].Etiqueta(origen));
-  conversor.UnidadConv(cboVelmaras[1].Etiqueta(destino));
+  Conversor.Valor(*valor);
+  Conversor.Unidad(cboVelmaras[0].Etiqueta(origen));
+  Conversor.UnidadConv(cboVelmaras[1].Etiqueta(destino));
 
-  const std::u16string valorConUnidad = conversor.TextoValor();
+  const std::u16string valorConUnidad = Conversor.TextoValor();
   const QString izquierda = AQString(valorConUnidad) + " -> ";
-  const QString izquierdaHablada = ConNombreDeUnidad(valorConUnidad, conversor.Unidad()) + " -> ";
+  const QString izquierdaHablada = ConNombreDeUnidad(valorConUnidad, Conversor.Unidad()) + " -> ";
   try {
-    const std::u16string convertido = conversor.TextoValorConv();
-    Mostrar(izquierda + AQString(convertido),
-            izquierdaHablada +
-                (convertido.empty() ? QString() : ConNombreDeUnidad(convertido, conversor.UnidadConv())));
+    const std::u16string convertido = Conversor.TextoValorConv();
+    const QString convertidoHablado =
+        convertido.empty() ? QString() : ConNombreDeUnidad(convertido, Conversor.UnidadConv());
+    Mostrar(izquierda + AQString(convertido), izquierdaHablada + convertidoHablado);
   } catch (const ErrorVelmaras& error) {
     // Shown in place of the converted value, so that no stale result stays on the label.
     const QString mensaje = MensajeDeConversion(error.Tipo());
