@@ -673,7 +673,14 @@ void AnotarNotificacion(QAccessibleEvent* EventoAux) {
   QAccessibleInterface* interfaz = EventoAux->accessibleInterface();
   if (EventoAux->type() == QAccessible::ObjectShow && interfaz != nullptr &&
       interfaz->role() == QAccessible::Notification) {
-    Notificados->push_back(interfaz->text(QAccessible::Name));
+    // What a screen reader reads of it: its name, then its labels.
+    QString leido = interfaz->text(QAccessible::Name);
+    for (int i = 0; i < interfaz->childCount(); ++i) {
+      if (interfaz->child(i)->role() == QAccessible::StaticText) {
+        leido += interfaz->child(i)->text(QAccessible::Name);
+      }
+    }
+    Notificados->push_back(leido);
   }
 }
 

@@ -23,13 +23,15 @@ Anunciador::Anunciador(QWidget& PadreAux) : QWidget(&PadreAux) {
       (QAccessible::installFactory(ComoNotificacion), true);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(0, 0, 1, 1);  // within the window, and painting nothing
+  Texto_.setTextFormat(Qt::PlainText);
+  Texto_.setGeometry(0, 0, 0, 0);
   hide();
 }
 
 // Hidden and shown again, so that even a text said twice in a row is told as new.
 void Anunciador::Decir(const QString& TextoAux) {
   hide();
-  setAccessibleName(TextoAux);
+  Texto_.setText(TextoAux);
   show();
 }
 
