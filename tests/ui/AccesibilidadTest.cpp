@@ -673,12 +673,15 @@ void AnotarNotificacion(QAccessibleEvent* EventoAux) {
   QAccessibleInterface* interfaz = EventoAux->accessibleInterface();
   if (EventoAux->type() == QAccessible::ObjectShow && interfaz != nullptr &&
       interfaz->role() == QAccessible::Notification) {
-    // What a screen reader reads of it: its name, then its labels.
+    // What a screen reader reads of it: its name, then its labels, within a status bar the hidden
+    // ones too, which a reading of the window passes by.
+    EXPECT_EQ(interfaz->parent()->role(), QAccessible::StatusBar);
     QString leido = interfaz->text(QAccessible::Name);
     for (int i = 0; i < interfaz->childCount(); ++i) {
-      if (interfaz->child(i)->role() == QAccessible::StaticText) {
-        leido += interfaz->child(i)->text(QAccessible::Name);
-      }
+      QAccessibleInterface* hijo = interfaz->child(i);
+      if (hijo->role() != QAccessible::StaticText) continue;
+      EXPECT_TRUE(hijo->state().invisible);
+      leido += hijo->text(QAccessible::Name);
     }
     Notificados->push_back(leido);
   }

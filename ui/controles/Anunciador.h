@@ -8,9 +8,9 @@
 
 namespace velmaras::ui {
 
-// A notification for screen readers alone: it draws nothing and takes no room nor focus.  Each
-// text is told as a notification that appears, which a screen reader speaks wherever the focus is,
-// without moving it, and flashes on the braille display: Orca reads a notification's labels.
+// Notifications for screen readers alone: nothing is drawn, and no room nor focus is taken.  Each
+// text is told by a notification that appears, which a screen reader speaks wherever the focus is,
+// without moving it, and flashes on the braille display.
 class Anunciador : public QWidget {
  public:
   explicit Anunciador(QWidget& PadreAux);
@@ -18,7 +18,10 @@ class Anunciador : public QWidget {
   void Decir(const QString& TextoAux);
 
  private:
-  QLabel Texto_{this};
+  // Orca reads a notification's labels, the hidden ones too within a status bar, which this is;
+  // hidden, the label stays out of what Orca reads of the window.
+  QWidget Notificacion_{this};
+  QLabel Texto_{&Notificacion_};
 };
 
 }  // namespace velmaras::ui
