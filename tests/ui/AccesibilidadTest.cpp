@@ -730,7 +730,9 @@ TEST_F(AnunciosDelDato, ElResultadoTrasUnaPausa) {
   QTest::keyClicks(&valor, "2");
   QTest::qWait(300);
   EXPECT_EQ(notificados_, std::vector<QString>{});
+  const QImage esquina = ventana.grab(QRect(0, 0, 8, 8)).toImage();  // where the notification is
   EXPECT_EQ(TrasUnaPausa(), std::vector<QString>{"12 metros -> 12 metros"});
+  EXPECT_EQ(ventana.grab(QRect(0, 0, 8, 8)).toImage(), esquina) << "la notificación se ve";
   EXPECT_EQ(TrasUnaPausa(), std::vector<QString>{});
 
   QTest::keyClick(&valor, Qt::Key_Backspace);
