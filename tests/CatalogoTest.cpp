@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "CatalogoDeReferencia.h"
 #include "ErrorDe.h"
 #include "NombreDeFila.h"
 #include "catalogue/Catalogo.h"
 #include "conversion/clsVelmaras.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -110,6 +113,72 @@ TEST(Catalogo, NombresCompletos) {
   for (const auto& [unidad, nombre] : nombres) {
     EXPECT_EQ(velmaras::catalogo::NombreCompletoDe(unidad), nombre) << unidad;
   }
+}
+
+// The plural of a full name as a Spanish speaker forms it: each word up to the first preposition,
+// proper name or parenthesis takes the plural (noun and adjectives agree), a hyphenated word on its
+// first part; a vowel adds -s, a stressed -ón or -án loses its accent and adds -es, another
+// consonant adds -es.  Loanwords and set phrases are listed.
+std::string PluralDeLaPalabra(std::string PalabraAux) {
+  const std::size_t guion = PalabraAux.find('-');
+  if (guion != std::string::npos) {
+    return PluralDeLaPalabra(PalabraAux.substr(0, guion)) + PalabraAux.substr(guion);
+  }
+  for (const auto& [tonica, atona] :
+       {std::pair<std::string, std::string>{"ón", "on"}, {"án", "an"}}) {
+    if (PalabraAux.ends_with(tonica)) {
+      return PalabraAux.substr(0, PalabraAux.size() - tonica.size()) + atona + "es";
+    }
+  }
+  return PalabraAux +
+         (std::string("aeiou").find(PalabraAux.back()) != std::string::npos ? "s" : "es");
+}
+
+std::string PluralEsperado(const std::string& NombreAux) {
+  const std::pair<std::string, std::string> excepciones[] = {
+      {"velocidad de la luz", "veces la velocidad de la luz"},
+      {"año luz", "años luz"},
+      {"fermi (femtómetro)", "fermis (femtómetros)"},
+      {"torr", "torr"},
+      {"slug", "slugs"},
+      {"newton", "newtons"},
+      {"kelvin", "kelvins"},
+      {"ángstrom", "ángstroms"}};
+  for (const auto& [singular, plural] : excepciones) {
+    if (NombreAux == singular) return plural;
+  }
+  std::string plural;
+  std::size_t inicio = 0;
+  bool concuerda = true;
+  while (inicio < NombreAux.size()) {
+    std::size_t fin = NombreAux.find(' ', inicio);
+    if (fin == std::string::npos) fin = NombreAux.size();
+    const std::string palabra = NombreAux.substr(inicio, fin - inicio);
+    concuerda = concuerda && palabra != "de" && palabra != "por" && palabra.front() != '(' &&
+                !std::isupper(static_cast<unsigned char>(palabra.front()));
+    plural += (inicio == 0 ? "" : " ") + (concuerda ? PluralDeLaPalabra(palabra) : palabra);
+    inicio = fin + 1;
+  }
+  return plural;
+}
+
+// Every unit's name said of an amount: singular for exactly one, either sign, plural for all else.
+TEST(Catalogo, NombresEnSingularYEnPlural) {
+  for (const auto& unidad : velmaras::catalogo::Unidades) {
+    SCOPED_TRACE(velmaras::EnUtf8(unidad.NombreCompleto));
+    const std::string singular = velmaras::EnUtf8(unidad.NombreCompleto);
+    for (const double uno : {1.0, -1.0}) {
+      EXPECT_EQ(velmaras::EnUtf8(velmaras::catalogo::NombreCompletoDe(unidad.Codigo, uno)),
+                singular);
+    }
+    for (const double otro : {0.0, 2.0, 1.5, -2.0, 0.999999, 1e300}) {
+      EXPECT_EQ(velmaras::EnUtf8(velmaras::catalogo::NombreCompletoDe(unidad.Codigo, otro)),
+                PluralEsperado(singular))
+          << otro;
+    }
+  }
+  EXPECT_EQ(velmaras::catalogo::NombreCompletoDe(86, 2), u"");
+  EXPECT_EQ(velmaras::catalogo::NombreCompletoDe(-1, 1), u"");
 }
 
 }  // namespace

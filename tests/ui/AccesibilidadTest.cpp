@@ -136,13 +136,20 @@ TEST(Accesibilidad, VentanaPrincipal) {
        {"Text1", QAccessible::EditableText, "Dato a convertir:",
         "Valor que se convierte, escrito en la unidad dato; use el punto decimal",
         "Dato a convertir:"},
-       {"Label1", QAccessible::StaticText, "100 metro -> 100 metro",
+       {"Label1", QAccessible::StaticText, "100 metros -> 100 metros",
         QString::fromUtf8("Resultado de la conversión; Control+C lo copia"),
         QString::fromUtf8("Conversión:")},
        {"Label2(4)", QAccessible::StaticText, QString::fromUtf8("Conversión:"), "", ""},
        {"Command1", QAccessible::Button, QString::fromUtf8("Créditos"),
         QString::fromUtf8("Muestra los créditos del programa"), ""}});
   ComprobarFoco(ventana);
+  // A list has no key of its own for where-am-I to read out.
+  for (const char* lista : {"cboTipos", "cboVelmaras(0)", "cboVelmaras(1)"}) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ventana.findChild<SelectorQt*>(lista))
+                  ->text(QAccessible::Accelerator),
+              "")
+        << lista;
+  }
 }
 
 TEST(Accesibilidad, VentanaDeCreditos) {
@@ -151,17 +158,20 @@ TEST(Accesibilidad, VentanaDeCreditos) {
   QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(&ventana);
   EXPECT_EQ(raiz->role(), QAccessible::Dialog);
   EXPECT_EQ(raiz->text(QAccessible::Name), QString::fromUtf8("Acerca de velmaras métricas"));
-  ComprobarArbol(
-      ventana,
-      {{"picIcon", QAccessible::Graphic, "", "", ""},
-       {"Line1(0)", QAccessible::Separator, "", "", ""},
-       {"Line1(1)", QAccessible::Separator, "", "", ""},
-       {"lblTitle", QAccessible::StaticText, QString::fromUtf8("Velmaras métricas"), "", ""},
-       {"lblVersion", QAccessible::StaticText, QString::fromUtf8("Versión 2.0 (2003-2004)"), "",
-        ""},
-       {"cmdOK", QAccessible::Button, "Aceptar", QString::fromUtf8("Cierra la ventana de créditos"),
-        ""}});
+  ComprobarArbol(ventana, {{"picIcon", QAccessible::Graphic, "", "", ""},
+                           {"Line1(0)", QAccessible::Separator, "", "", ""},
+                           {"Line1(1)", QAccessible::Separator, "", "", ""},
+                           {"lblTitle", QAccessible::StaticText,
+                            QString::fromUtf8("Velmaras métricas"), "", ""},
+                           {"lblVersion", QAccessible::StaticText,
+                            QString::fromUtf8("Versión 2.0 (2003-2004)"), "", ""},
+                           {"cmdOK", QAccessible::Button, "Aceptar",
+                            QString::fromUtf8("Cierra la ventana de créditos"), ""}});
   ComprobarFoco(ventana);
+  // The etched separator is two lines drawn as one, and heard as one.
+  const auto arbol = Arbol(ventana);
+  EXPECT_FALSE(arbol.at("Line1(1)")->state().invisible);
+  EXPECT_TRUE(arbol.at("Line1(0)")->state().invisible);
 }
 
 // The result line is read as it is shown, its units by their names, after every edit of the
@@ -183,7 +193,7 @@ TEST(Accesibilidad, ElResultadoSeLeeComoSeMuestra) {
     valor->setText(edicion.Texto);
     EXPECT_EQ(resultado->text().startsWith(QString(edicion.Texto) + " m -> "), edicion.EsNumero);
     EXPECT_EQ(lectura->text(QAccessible::Name),
-              edicion.EsNumero ? QString(resultado->text()).replace(" m", " metro")
+              edicion.EsNumero ? QString(resultado->text()).replace(" m", " metros")
                                : QString("sin resultado"));
   }
 }
@@ -224,8 +234,13 @@ TEST_P(ListaQueHabla, DiceSuElementoActual) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(lista.view()->isVisible());
   EXPECT_EQ(lista.currentIndex(), caso.Actual);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(&lista)->text(QAccessible::Description),
-            QString::fromUtf8(caso.Descripcion));
+  QAccessibleInterface& lectura = *QAccessible::queryAccessibleInterface(&lista);
+  EXPECT_EQ(lectura.text(QAccessible::Description), QString::fromUtf8(caso.Descripcion));
+  // Braille shows the list's text beside its caption: the item, as the description begins.
+  QAccessibleTextInterface* texto = lectura.textInterface();
+  ASSERT_NE(texto, nullptr);
+  EXPECT_EQ(texto->text(0, texto->characterCount()) + ". ",
+            QString::fromUtf8(caso.Descripcion).section(". ", 0, 0) + ". ");
   EXPECT_EQ(lista.view()->currentIndex().row(), caso.Actual);
   EXPECT_TRUE(lista.view()->selectionModel()->isSelected(lista.view()->currentIndex()));
 }
@@ -260,6 +275,18 @@ INSTANTIATE_TEST_SUITE_P(
                "centímetro, cm. Unidad en la que está escrito el dato"},
         Cambio{"por_la_inicial", "cboVelmaras(0)", [](SelectorQt& l) { QTest::keyClicks(&l, "k"); },
                7, "kilómetro, km. Unidad en la que está escrito el dato"},
+        Cambio{"por_el_nombre", "cboVelmaras(0)", [](SelectorQt& l) { QTest::keyClicks(&l, "p"); },
+               4, "pie, ft. Unidad en la que está escrito el dato"},
+        Cambio{"por_el_nombre_mas_largo", "cboVelmaras(0)",
+               [](SelectorQt& l) { QTest::keyClicks(&l, "pu"); }, 5,
+               "pulgada, in. Unidad en la que está escrito el dato"},
+        Cambio{"por_el_nombre_en_la_lista_abierta", "cboVelmaras(1)",
+               [](SelectorQt& l) {
+                 l.showPopup();
+                 QTest::keyClicks(l.view(), "mili");
+                 QTest::keyClick(l.view(), Qt::Key_Return);
+               },
+               2, "milímetro, mm. Unidad a la que se convierte el dato"},
         Cambio{"lista_abierta_e_intro", "cboVelmaras(0)",
                [](SelectorQt& l) { AbiertaYCerradaCon(l, Qt::Key_Return); }, 1,
                "centímetro, cm. Unidad en la que está escrito el dato"},
@@ -304,7 +331,9 @@ TEST_F(VentanaActiva, SoloHablaLaListaEnfocada) {
 }
 
 // A list's popup view, if it has been made.
-QAbstractItemView* VistaDe(SelectorQt& ListaAux) { return ListaAux.findChild<QAbstractItemView*>(); }
+QAbstractItemView* VistaDe(SelectorQt& ListaAux) {
+  return ListaAux.findChild<QAbstractItemView*>();
+}
 
 // The view's current row, selected, is the list's current item.
 void ComprobarFila(SelectorQt& ListaAux) {
@@ -440,9 +469,9 @@ TEST(Accesibilidad, NombresConAcentos) {
 
   frmAbout acerca;
   acerca.show();
-  ComprobarHablados(
-      acerca, {{"", Titulo, "Acerca de velmaras metricas", "Acerca de velmaras métricas"},
-               {"lblTitle", TextoDeEtiqueta, "Velmaras metricas", "Velmaras métricas"}});
+  ComprobarHablados(acerca,
+                    {{"", Titulo, "Acerca de velmaras metricas", "Acerca de velmaras métricas"},
+                     {"lblTitle", TextoDeEtiqueta, "Velmaras metricas", "Velmaras métricas"}});
   const QString credito = acerca.findChild<QLabel*>("lblDescription")->text();
   EXPECT_TRUE(credito.startsWith("Velmaras metricas convierte"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(acerca.findChild<QLabel*>("lblDescription"))
@@ -497,11 +526,11 @@ TEST_P(ResultadoLeido, OidoConNombresLeidoComoSeMuestra) {
 INSTANTIATE_TEST_SUITE_P(
     Resultado, ResultadoLeido,
     ::testing::Values(Lectura{"temperatura", 10, 0, 1, "100", "100 \u00baC -> 212 \u00baF",
-                              "100 grado Celsius -> 212 grado Fahrenheit"},
+                              "100 grados Celsius -> 212 grados Fahrenheit"},
                       Lectura{"area", 1, 0, 1, "1", "1 m^2 -> 10000 cm^2",
-                              "1 metro cuadrado -> 10000 centímetro cuadrado"},
+                              "1 metro cuadrado -> 10000 centímetros cuadrados"},
                       Lectura{"fuera_de_rango", 0, 7, 13, "1e308", "1E+308 km -> fuera de rango",
-                              "1E+308 kilómetro -> fuera de rango"},
+                              "1E+308 kilómetros -> fuera de rango"},
                       Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado"}),
     NombreDeFila{});
 
@@ -634,5 +663,100 @@ TEST_F(Anuncios, TrasElMenuDelRatonElFocoSigueDondeEstaba) {
 }
 
 }  // namespace resultado
+
+// What the window tells as a notification, a screen reader speaking it wherever the focus is.
+namespace dato {
+
+std::vector<QString>* Notificados = nullptr;
+
+void AnotarNotificacion(QAccessibleEvent* EventoAux) {
+  QAccessibleInterface* interfaz = EventoAux->accessibleInterface();
+  if (EventoAux->type() == QAccessible::ObjectShow && interfaz != nullptr &&
+      interfaz->role() == QAccessible::Notification) {
+    // What a screen reader reads of it: its name, then its labels, within a status bar the hidden
+    // ones too, which a reading of the window passes by.
+    EXPECT_EQ(interfaz->parent()->role(), QAccessible::StatusBar);
+    QString leido = interfaz->text(QAccessible::Name);
+    for (int i = 0; i < interfaz->childCount(); ++i) {
+      QAccessibleInterface* hijo = interfaz->child(i);
+      if (hijo->role() != QAccessible::StaticText) continue;
+      EXPECT_TRUE(hijo->state().invisible);
+      leido += hijo->text(QAccessible::Name);
+    }
+    Notificados->push_back(leido);
+  }
+}
+
+// The focused value box of an active window, heard through Qt's bridge, as Anuncios.
+class AnunciosDelDato : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "sin puente";
+    for (int i = 0; i < 100 && !QAccessible::isActive(); ++i) QTest::qWait(20);
+    if (!QAccessible::isActive()) GTEST_SKIP() << "sin bus de accesibilidad";
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    valor.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(valor.hasFocus());
+    valor.selectAll();
+    Notificados = &notificados_;
+    QAccessible::installUpdateHandler(&AnotarNotificacion);
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(nullptr);
+    Notificados = nullptr;
+  }
+
+  // What was told during a pause of a second, well past the half second the window waits.
+  std::vector<QString> TrasUnaPausa() {
+    QTest::qWait(1000);
+    return std::exchange(notificados_, {});
+  }
+
+  LocalidadFijada localidad{"C"};
+  frmVelmaras ventana;
+  QLineEdit& valor = *ventana.findChild<QLineEdit*>("Text1");
+  QLabel& resultado = *ventana.findChild<QLabel*>("Label1");
+  std::vector<QString> notificados_;
+};
+
+// While the user types nothing is told; after a pause, the result line as heard, once; for a text
+// that is no number, why, while the line stays empty.
+TEST_F(AnunciosDelDato, ElResultadoTrasUnaPausa) {
+  // Each key starts the pause again.
+  QTest::keyClicks(&valor, "1");
+  QTest::qWait(300);
+  QTest::keyClicks(&valor, "2");
+  QTest::qWait(300);
+  EXPECT_EQ(notificados_, std::vector<QString>{});
+  const QImage esquina = ventana.grab(QRect(0, 0, 8, 8)).toImage();  // where the notification is
+  EXPECT_EQ(TrasUnaPausa(), std::vector<QString>{"12 metros -> 12 metros"});
+  EXPECT_EQ(ventana.grab(QRect(0, 0, 8, 8)).toImage(), esquina) << "la notificación se ve";
+  EXPECT_EQ(TrasUnaPausa(), std::vector<QString>{});
+
+  QTest::keyClick(&valor, Qt::Key_Backspace);
+  EXPECT_EQ(TrasUnaPausa(), std::vector<QString>{"1 metro -> 1 metro"});
+  QTest::keyClicks(&valor, "a");
+  EXPECT_EQ(TrasUnaPausa(),
+            std::vector<QString>{QString::fromUtf8("No es un número; use el punto decimal")});
+  EXPECT_EQ(resultado.text(), "");
+
+  // The same line again, after edits in between without a pause, is not told twice.
+  QTest::keyClick(&valor, Qt::Key_Backspace);
+  QTest::keyClicks(&valor, "b");
+  EXPECT_EQ(TrasUnaPausa(), std::vector<QString>{});
+}
+
+// Nothing is told of a value set from code, nor once the focus has left the box.
+TEST_F(AnunciosDelDato, SoloLoQueElUsuarioEscribeEnLaCaja) {
+  valor.setText("7");
+  EXPECT_EQ(TrasUnaPausa(), std::vector<QString>{});
+  QTest::keyClicks(&valor, "5");
+  ventana.findChild<QPushButton*>("Command1")->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(TrasUnaPausa(), std::vector<QString>{});
+}
+
+}  // namespace dato
 
 }  // namespace

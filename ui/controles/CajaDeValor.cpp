@@ -54,6 +54,10 @@ std::optional<double> CajaDeValor::Valor() const {
   return numeros::LeerNumero(*visible);
 }
 
+QString CajaDeValor::Motivo() const {
+  return Ilegible_ ? QString::fromUtf8("No es un número; ") + ComoSeEscribe() : QString();
+}
+
 void CajaDeValor::Revisar() {
   bool ilegible = false;
   try {
@@ -95,7 +99,8 @@ void CajaDeValor::paintEvent(QPaintEvent* EventoAux) {
   // How the locale writes a number costs the number layer its ICU objects, more memory than the
   // rest of the start-up: the description follows the first paint, as Qt's translations do.
   if (!std::exchange(Pintada_, true)) {
-    QMetaObject::invokeMethod(this, [this] { Describir(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Describir(); }, Qt::QueuedConnection);
   }
   if (!Ilegible_) return;
   QPainter pintor(this);

@@ -27,6 +27,10 @@ class CajaDeValor : public QLineEdit {
   // What the value is for, said in the accessible description.
   void FijarProposito(const QString& PropositoAux);
 
+  // Why the text gives no result ("No es un número; use la coma decimal"), or empty when it is a
+  // number or empty.
+  [[nodiscard]] QString Motivo() const;
+
  protected:
   void keyPressEvent(QKeyEvent* EventoAux) override;
   void paintEvent(QPaintEvent* EventoAux) override;

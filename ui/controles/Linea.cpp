@@ -10,10 +10,22 @@
 namespace velmaras::ui {
 namespace {
 
-// A screen reader hears a line as the separator it draws, not as an empty filler.
+// A screen reader hears a line as the separator it draws, not as an empty filler; a line kept
+// quiet reads as not shown.
+class LineaAccesible : public QAccessibleWidget {
+ public:
+  explicit LineaAccesible(Linea& LineaAux) : QAccessibleWidget(&LineaAux, QAccessible::Separator) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State estado = QAccessibleWidget::state();
+    if (!static_cast<const Linea*>(widget())->Oida()) estado.invisible = true;
+    return estado;
+  }
+};
+
 QAccessibleInterface* ComoSeparador(const QString&, QObject* ObjetoAux) {
   auto* linea = dynamic_cast<Linea*>(ObjetoAux);
-  return linea == nullptr ? nullptr : new QAccessibleWidget(linea, QAccessible::Separator);
+  return linea == nullptr ? nullptr : new LineaAccesible(*linea);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ class Linea : public QWidget {
   void Unir(QPoint DesdeAux, QPoint HastaAux);
   void FijarColor(const QColor& ColorAux);
 
+  // From now on a screen reader passes the line by, as it does what it cannot see: for the second
+  // line of a separator drawn with two, which is seen as one.
+  void Callar() { Oida_ = false; }
+  [[nodiscard]] bool Oida() const { return Oida_; }
+
  protected:
   void paintEvent(QPaintEvent* EventoAux) override;
 
@@ -26,6 +31,7 @@ class Linea : public QWidget {
   QPoint Hasta_;
   QColor Color_;
   int Ancho_;
+  bool Oida_ = true;
 };
 
 }  // namespace velmaras::ui

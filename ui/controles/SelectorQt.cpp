@@ -6,9 +6,10 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QItemSelectionModel>
-#include <QKeySequence>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVariant>
+#include <algorithm>
 
 #include "errors/ErrorVelmaras.h"
 #include "ui/controles/TextoQt.h"
@@ -17,11 +18,38 @@ namespace velmaras::ui {
 namespace {
 
 // Qt's own interface for a list, but named by its current item's spoken name (Qt names it by the
-// shown text on Linux), and with a view made only when its items are asked for.
-class SelectorAccesible : public QAccessibleWidget {
+// shown text on Linux), and with a view made only when its items are asked for.  Its text is the
+// current item's full name and symbol: a screen reader puts a list's text on the braille line
+// beside its caption, and Qt 6.4 gives a closed list none.
+class SelectorAccesible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit SelectorAccesible(SelectorQt& SelectorAux)
       : QAccessibleWidget(&SelectorAux, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType TipoAux) override {
+    return TipoAux == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                 : QAccessibleWidget::interface_cast(TipoAux);
+  }
+
+  QString text(int InicioAux, int FinAux) const override {
+    return Selector().TextoActual().mid(InicioAux, FinAux - InicioAux);
+  }
+  int characterCount() const override { return static_cast<int>(Selector().TextoActual().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void selection(int, int* InicioAux, int* FinAux) const override { *InicioAux = *FinAux = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int OffsetAux, int* InicioAux, int* FinAux) const override {
+    *InicioAux = 0;
+    *FinAux = std::max(OffsetAux, characterCount());
+    return {};
+  }
 
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int IndiceAux) const override {
@@ -44,9 +72,6 @@ class SelectorAccesible : public QAccessibleWidget {
         break;
       case QAccessible::Value:
         texto = Selector().currentText();
-        break;
-      case QAccessible::Accelerator:
-        texto = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
         break;
       default:
         break;
@@ -79,6 +104,37 @@ class SelectorAccesible : public QAccessibleWidget {
   }
 };
 
+// The items' model, where type-ahead finds an item by its shown text or by its description: the
+// unit lists show symbols, and people look for a unit by its name.
+class ModeloConNombres : public QStandardItemModel {
+ public:
+  using QStandardItemModel::QStandardItemModel;
+
+  QModelIndexList match(const QModelIndex& InicioAux, int RolAux, const QVariant& ValorAux,
+                        int CuantosAux, Qt::MatchFlags OpcionesAux) const override {
+    if (RolAux != Qt::DisplayRole || (OpcionesAux & Qt::MatchTypeMask) != Qt::MatchStartsWith) {
+      return QStandardItemModel::match(InicioAux, RolAux, ValorAux, CuantosAux, OpcionesAux);
+    }
+    const Qt::CaseSensitivity mayusculas =
+        OpcionesAux.testFlag(Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QString buscado = ValorAux.toString();
+    const int filas = rowCount(InicioAux.parent());
+    const int vistas = OpcionesAux.testFlag(Qt::MatchWrap) ? filas : filas - InicioAux.row();
+    QModelIndexList halladas;
+    for (int i = 0; i < vistas && halladas.size() != CuantosAux; ++i) {
+      const QModelIndex fila =
+          index((InicioAux.row() + i) % filas, InicioAux.column(), InicioAux.parent());
+      for (const int rol : {int(Qt::DisplayRole), int(Qt::AccessibleDescriptionRole)}) {
+        if (fila.data(rol).toString().startsWith(buscado, mayusculas)) {
+          halladas << fila;
+          break;
+        }
+      }
+    }
+    return halladas;
+  }
+};
+
 QAccessibleInterface* ComoSelector(const QString&, QObject* ObjetoAux) {
   auto* selector = dynamic_cast<SelectorQt*>(ObjetoAux);
   return selector == nullptr ? nullptr : new SelectorAccesible(*selector);
@@ -90,6 +146,7 @@ SelectorQt::SelectorQt(QWidget* PadreAux) : QComboBox(PadreAux) {
   // Installed after QApplication's own factory, so that it is asked first.
   [[maybe_unused]] static const bool instalada = (QAccessible::installFactory(ComoSelector), true);
   setEditable(false);
+  setModel(new ModeloConNombres(this));
   // QComboBox emits `activated` for the user's choices only, also when the item stays the same.
   connect(this, &QComboBox::activated, this, [this] { Avisar(); });
   // The user's changes in the closed list (arrows, Home, End, Page keys, wheel, type-ahead);
@@ -197,6 +254,10 @@ void SelectorQt::PonerFila(QAbstractItemView& VistaAux, bool EnSilencioAux) {
     const QSignalBlocker sinAvisos(EnSilencioAux ? &seleccion : nullptr);
     VistaAux.setCurrentIndex(fila);
   }
+}
+
+QString SelectorQt::TextoActual() const {
+  return currentIndex() == -1 ? QString() : Hablado(currentIndex());
 }
 
 // The item's description with its text ("metro, m"), else its spoken name, else its text.

@@ -47,6 +47,10 @@ class SelectorQt : public QComboBox, public Selector {
 
   void hidePopup() override;
 
+  // The current item as a screen reader reads it: its full name and text ("metro, m"), else its
+  // spoken name, else its text; empty while nothing is selected.
+  [[nodiscard]] QString TextoActual() const;
+
   // The popup view, nullptr until it is made; and the view made if need be, on the current item.
   [[nodiscard]] QAbstractItemView* VistaHecha() const;
   QAbstractItemView& VistaAlDia();

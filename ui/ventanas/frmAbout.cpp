@@ -90,6 +90,7 @@ frmAbout::frmAbout() : VentanaFija(5940, 3555) {
 
   Line1[0] = std::make_unique<Linea>(*this, Qt::white, 2);
   Colocar(*Line1[0], "Line1(0)", {105, 2460}, {5654, 2460});
+  Line1[0]->Callar();  // the etched separator is heard once, as it is seen
 
   Colocar(lblVersion, "lblVersion", 1050, 780, 3885, 225);
   lblVersion.setText(QString::fromUtf8("Versión " VELMARAS_VERSION " (2003-2004)"));

@@ -34,11 +34,13 @@ constexpr std::array<Rotulo, 5> Rotulos{{
     {"Label2(4)", "Conversión:", 360, 2760, 840, 195},
 }};
 
-// A value with its unit's symbol as it is heard: the unit's full name in the symbol's place.
-QString ConNombreDeUnidad(std::u16string_view TextoAux, std::int32_t UnidadAux) {
+// A value with its unit's symbol as it is heard: the unit's full name, in the number that the
+// amount takes, in the symbol's place.
+QString ConNombreDeUnidad(std::u16string_view TextoAux, std::int32_t UnidadAux,
+                          double CantidadAux) {
   const std::u16string_view simbolo = catalogo::SimboloDe(UnidadAux);
   return AQString(TextoAux.substr(0, TextoAux.size() - simbolo.size())) +
-         AQString(catalogo::NombreCompletoDe(UnidadAux));
+         AQString(catalogo::NombreCompletoDe(UnidadAux, CantidadAux));
 }
 
 constexpr std::array<const char*, 2> DescripcionesDeUnidad{
@@ -90,6 +92,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
   connect(&Text1, &QLineEdit::textChanged, this,
           [this] { AlBordeDelEvento([this] { Text1_Change(); }); });
   Text1.installEventFilter(this);  // Ctrl+C there may copy the result's selection
+  PrepararAnuncio();
 
   for (std::size_t i = 0; i < Rotulos.size(); ++i) {
     const Rotulo& rotulo = Rotulos[i];
@@ -173,11 +176,14 @@ void frmVelmaras::Recalcular() {
 
   const std::u16string valorConUnidad = Conversor.TextoValor();
   const QString izquierda = AQString(valorConUnidad) + " -> ";
-  const QString izquierdaHablada = ConNombreDeUnidad(valorConUnidad, Conversor.Unidad()) + " -> ";
+  const QString izquierdaHablada =
+      ConNombreDeUnidad(valorConUnidad, Conversor.Unidad(), Conversor.Valor()) + " -> ";
   try {
     const std::u16string convertido = Conversor.TextoValorConv();
-    const QString convertidoHablado =
-        convertido.empty() ? QString() : ConNombreDeUnidad(convertido, Conversor.UnidadConv());
+    const QString convertidoHablado = convertido.empty()
+                                          ? QString()
+                                          : ConNombreDeUnidad(convertido, Conversor.UnidadConv(),
+                                                              Conversor.ValorConv().value_or(0));
     Mostrar(izquierda + AQString(convertido), izquierdaHablada + convertidoHablado);
   } catch (const ErrorVelmaras& error) {
     // Shown in place of the converted value, so that no stale result stays on the label.
@@ -187,7 +193,26 @@ void frmVelmaras::Recalcular() {
 }
 
 void frmVelmaras::Mostrar(const QString& TextoAux, const QString& HabladoAux) {
+  Hablado_ = HabladoAux.isEmpty() ? TextoAux : HabladoAux;
   Label1.Escribir(DeIzquierdaADerecha(TextoAux), HabladoAux);  // left to right in every locale
+}
+
+// Half a second after the user's last edit of the value, its echo said, so that the result is heard
+// without leaving the box.  Edits made from code say nothing.
+void frmVelmaras::PrepararAnuncio() {
+  PausaAlEscribir_.setSingleShot(true);
+  PausaAlEscribir_.setInterval(500);
+  connect(&PausaAlEscribir_, &QTimer::timeout, this, [this] { AnunciarResultado(); });
+  connect(&Text1, &QLineEdit::textEdited, &PausaAlEscribir_, qOverload<>(&QTimer::start));
+}
+
+// Only while the box has the focus: elsewhere the line would talk over what the focus reads.
+void frmVelmaras::AnunciarResultado() {
+  const QString motivo = Text1.Motivo();
+  const QString texto = motivo.isEmpty() ? Hablado_ : motivo;
+  if (!Text1.hasFocus() || texto.isEmpty() || texto == Anunciado_) return;
+  Anunciado_ = texto;
+  Anuncio_.Decir(texto);
 }
 
 // Ctrl+C in the value box, with nothing selected there, copies what the mouse selected on the

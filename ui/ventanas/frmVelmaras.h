@@ -5,9 +5,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 
 #include "conversion/clsVelmaras.h"
+#include "ui/controles/Anunciador.h"
 #include "ui/controles/CajaDeValor.h"
 #include "ui/controles/EtiquetaDeResultado.h"
 #include "ui/controles/SelectorQt.h"
@@ -21,6 +23,8 @@
 // Recalcular reads the value box once, writes Valor, Unidad and UnidadConv into Conversor
 // and shows TextoValor " -> " TextoValorConv in Label1.  The load event starts the same cascade
 // by filling cboTipos.  No handler calls Recalcular itself but the unit lists' and Text1's.
+// For screen readers alone, a pause in typing in Text1 tells the spoken result line, or why there
+// is none, as a notification: AnunciarResultado reads what Recalcular left and changes nothing.
 namespace velmaras::ui {
 
 class frmVelmaras : public VentanaFija {
@@ -41,6 +45,8 @@ class frmVelmaras : public VentanaFija {
 
   void Recalcular();
   void Mostrar(const QString& TextoAux, const QString& HabladoAux = {});
+  void PrepararAnuncio();
+  void AnunciarResultado();
   template <typename Manejador>
   void AlBordeDelEvento(Manejador ManejadorAux);
 
@@ -52,6 +58,11 @@ class frmVelmaras : public VentanaFija {
   QPushButton Command1;
 
   clsVelmaras Conversor;
+
+  Anunciador Anuncio_{*this};
+  QTimer PausaAlEscribir_;
+  QString Hablado_;    // the result line as heard, as Mostrar left it
+  QString Anunciado_;  // the last text told, never told twice in a row
 };
 
 }  // namespace velmaras::ui
