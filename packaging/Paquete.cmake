@@ -34,8 +34,8 @@ set(CPACK_COMPONENT_PROGRAMA_DESCRIPTION
 Pick the kind of unit, the unit of the value and the unit to convert to,
 type the value and see the result at once. It holds 86 units of 13 kinds:
 length, area, volume, time, speed, mass, force, energy, power, pressure,
-temperature, angle and currency. The program and its manual page are in
-Spanish.")
+temperature, angle and currency. The program is in Spanish; its manual
+page comes in Spanish and in English.")
 
 set(CPACK_DEBIAN_DESARROLLO_PACKAGE_NAME libvelmaras-dev)
 set(CPACK_DEBIAN_DESARROLLO_PACKAGE_SECTION libdevel)

@@ -10,6 +10,7 @@ pkg_config=$1 compilador=$2 carpeta_pc=$3 salida=$4
 fuentes=$(dirname "$0")
 
 export PKG_CONFIG_PATH=$carpeta_pc
+mkdir -p "$(dirname "$salida")"
 opciones=$("$pkg_config" --cflags --libs velmaras)
 echo "pkg-config: $opciones"
 case " $opciones " in
