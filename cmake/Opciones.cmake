@@ -8,7 +8,14 @@ option(VELMARAS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 # Only where this project is built for itself: a consumer's cache gets neither, and no warning
 # of a newer compiler can break a consumer's build.
 if(PROJECT_IS_TOP_LEVEL)
-  option(VELMARAS_BENCH_AND_FUZZ "Build the benchmarks and the fuzz targets" ${BUILD_TESTING})
+  # The core's tests alone need GoogleTest and nothing else, no display either: what a package
+  # build runs.
+  option(VELMARAS_CORE_TESTS_ONLY "Build only the core's tests" OFF)
+  set(con_pruebas ${BUILD_TESTING})
+  if(VELMARAS_CORE_TESTS_ONLY)
+    set(con_pruebas OFF)
+  endif()
+  option(VELMARAS_BENCH_AND_FUZZ "Build the benchmarks and the fuzz targets" ${con_pruebas})
   option(VELMARAS_WERROR "Make the project's warnings errors" OFF)
 endif()
 

@@ -5,8 +5,10 @@
 
 #include <bit>
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // The IEEE conditions of a formula's evaluation, found from the operands and the result of each
 // operation rather than from the status register, in round-to-nearest, the only mode the program
@@ -18,13 +20,36 @@
 // floating-point options: no installed header includes it.
 namespace velmaras::aritmetica {
 
+// Every machine gives the same bits only where each operation on doubles rounds to binary64 at
+// once, as written: x87 arithmetic keeps 64-bit significands and a wider exponent between
+// operations, which changes the last bits, hides overflows and moves the subnormals.
+static_assert(FLT_EVAL_METHOD == 0,
+              "velmaras_core necesita aritmética binary64 en cada operación (FLT_EVAL_METHOD 0); "
+              "este compilador evalúa los double con más precisión (x87)");
+// With SSE2 arithmetic too, the 32-bit x86 ABI returns a double on the x87 stack, whose load
+// quiets a signalling NaN: a result would come back with other bits than it left.
+#if defined(__i386__)
+inline constexpr bool DevuelveDoublesPorX87 = true;
+#else
+inline constexpr bool DevuelveDoublesPorX87 = false;
+#endif
+static_assert(!DevuelveDoublesPorX87,
+              "velmaras_core no se construye para x86 de 32 bits: su ABI devuelve los double por "
+              "la pila x87, que silencia los NaN señalizadores; constrúyalo para x86-64");
+
 // Raises the ErrorVelmaras of the first condition among invalid, division by zero and overflow
 // present in the FE_ flags, in that order; returns when none is.
 void LanzarSiSenalada(int ExcepcionesAux);
 
-// The quiet bit is the first bit of the fraction on every target the program builds for.
+// The quiet bit is the first bit of the fraction on every target the program builds for (not
+// on MIPS with its legacy NaNs, where it means signalling).
+inline constexpr std::uint64_t BitSilencioso = std::uint64_t{1} << 51;
+static_assert((std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()) &
+               BitSilencioso) != 0,
+              "velmaras_core necesita los NaN de IEEE 754-2008: el bit de silencio es el primero "
+              "de la fracción");
+
 [[nodiscard]] inline bool EsSenalizador(double ValorAux) noexcept {
-  constexpr std::uint64_t BitSilencioso = std::uint64_t{1} << 51;
   return std::isnan(ValorAux) && (std::bit_cast<std::uint64_t>(ValorAux) & BitSilencioso) == 0;
 }
 

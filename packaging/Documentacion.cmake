@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
 # SPDX-License-Identifier: MIT
 
-# The documents that Debian asks of every package: the manual page, and in
+# The documents that Debian asks of every package: the manual pages, and in
 # share/doc/<package>/ a copyright file in the machine-readable format and the changelog.
 # Compressed as dh_compress does (gzip -9n: no name, no time stamp), so that two builds of one
 # source give the same bytes.
@@ -24,9 +24,8 @@ file(READ ${PROJECT_SOURCE_DIR}/debian/changelog texto)
 string(REGEX REPLACE "\n -- [^\n]*>  " "\n -- ${VELMARAS_CONTACTO}  " texto "${texto}")
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog CONTENT "${texto}" @ONLY)
 
-# velmaras_comprimir(FILE): FILE, as its name with .gz in the folder comprimidos/.
-function(velmaras_comprimir archivo)
-  get_filename_component(nombre ${archivo} NAME)
+# velmaras_comprimir(FILE NAME): FILE, as NAME with .gz in the folder comprimidos/.
+function(velmaras_comprimir archivo nombre)
   set(copia ${CMAKE_CURRENT_BINARY_DIR}/comprimidos/${nombre})
   add_custom_command(OUTPUT ${copia}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${archivo} ${copia}
@@ -34,15 +33,20 @@ function(velmaras_comprimir archivo)
     DEPENDS ${archivo}
     VERBATIM)
 endfunction()
-velmaras_comprimir(${CMAKE_CURRENT_SOURCE_DIR}/velmaras-metricas.1)
-velmaras_comprimir(${CMAKE_CURRENT_BINARY_DIR}/changelog)
+# The manual page in the program's Spanish, and the same in English, the one man shows by default.
+velmaras_comprimir(${CMAKE_CURRENT_SOURCE_DIR}/velmaras-metricas.1 es/velmaras-metricas.1)
+velmaras_comprimir(${CMAKE_CURRENT_SOURCE_DIR}/velmaras-metricas.en.1 velmaras-metricas.1)
+velmaras_comprimir(${CMAKE_CURRENT_BINARY_DIR}/changelog changelog)
+set(VELMARAS_MANUAL_ES ${CMAKE_CURRENT_BINARY_DIR}/comprimidos/es/velmaras-metricas.1.gz)
 set(VELMARAS_MANUAL ${CMAKE_CURRENT_BINARY_DIR}/comprimidos/velmaras-metricas.1.gz)
 set(VELMARAS_CAMBIOS ${CMAKE_CURRENT_BINARY_DIR}/comprimidos/changelog.gz)
-add_custom_target(velmaras_documentos ALL DEPENDS ${VELMARAS_MANUAL} ${VELMARAS_CAMBIOS})
+add_custom_target(velmaras_documentos ALL
+                  DEPENDS ${VELMARAS_MANUAL_ES} ${VELMARAS_MANUAL} ${VELMARAS_CAMBIOS})
 # As with the icon: whatever builds what a package holds builds its documents too.
 add_dependencies(velmaras-metricas velmaras_documentos)
 add_dependencies(velmaras_core velmaras_documentos)
 
+install(FILES ${VELMARAS_MANUAL_ES} DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1 COMPONENT programa)
 install(FILES ${VELMARAS_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programa)
 install(FILES ${VELMARAS_COPYRIGHT} ${VELMARAS_CAMBIOS}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmaras-metricas COMPONENT programa)

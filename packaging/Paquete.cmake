@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 
 # `cpack -G DEB` in the build folder makes one .deb per component.  The program's Depends come
-# from dpkg-shlibdeps (the X11 plugin is in libqt6gui6), plus Qt's Spanish translations, which Qt
-# loads at run time and no linker sees; the Wayland plugin is recommended.
+# from dpkg-shlibdeps (the X11 plugin is in libqt6gui6); Qt's Spanish translations, which Qt
+# loads at run time when they are there, and the Wayland plugin are recommended.  The
+# descriptions are English, the archive's language; the program itself is Spanish.
 set(CPACK_PACKAGE_NAME velmaras-metricas)
 set(CPACK_PACKAGE_VENDOR "Equipo de Velmaras metricas")
 set(CPACK_PACKAGE_CONTACT "${VELMARAS_CONTACTO}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Conversor de unidades de medida")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unit converter with a Spanish interface")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VELMARAS_WEB}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/CPackPorGenerador.cmake)
@@ -27,23 +28,24 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE velmaras-metricas)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_NAME velmaras-metricas)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PROGRAMA_PACKAGE_DEPENDS qt6-translations-l10n)
-set(CPACK_DEBIAN_PROGRAMA_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_COMPONENT_PROGRAMA_DESCRIPTION
-    "Conversor de unidades de medida
-Elija el tipo de unidad, la unidad del dato y la unidad a convertir, escriba
-el valor y vea el resultado al instante. Reúne 86 unidades de 13 tipos:
-longitud, área, volumen, tiempo, velocidad, masa, fuerza, energía, potencia,
-presión, temperatura, ángulo y moneda.")
+    "unit converter with a Spanish interface
+Pick the kind of unit, the unit of the value and the unit to convert to,
+type the value and see the result at once. It holds 86 units of 13 kinds:
+length, area, volume, time, speed, mass, force, energy, power, pressure,
+temperature, angle and currency. The program is in Spanish; its manual
+page comes in Spanish and in English.")
 
 set(CPACK_DEBIAN_DESARROLLO_PACKAGE_NAME libvelmaras-dev)
 set(CPACK_DEBIAN_DESARROLLO_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DESARROLLO_PACKAGE_DEPENDS
     "libicu-dev (>= ${ICU_VERSION}), libicu-dev (<< ${VELMARAS_ICU_SIGUIENTE}~)")
 set(CPACK_COMPONENT_DESARROLLO_DESCRIPTION
-    "Biblioteca de conversión de Velmaras metricas
-La biblioteca estática velmaras::core, sin interfaz gráfica: el catálogo de
-unidades, las reglas de conversión y los servicios numéricos, con sus
-cabeceras y su paquete de CMake (find_package(velmaras)).")
+    "unit conversion library of Velmaras metricas
+The static library velmaras::core, with no graphical interface: the
+catalogue of units, the conversion rules and the number services, with its
+headers, its CMake package (find_package(velmaras)) and its pkg-config file.
+Every conversion gives the same bits on every architecture it is built for.")
 
 include(CPack)

@@ -175,11 +175,18 @@ if(NOT VELMARAS_SANITIZE)
                    -DCARPETA=${CMAKE_CURRENT_BINARY_DIR}/direcciones -DGZIP=${VELMARAS_GZIP}
                    -DGENERADOR=${CMAKE_GENERATOR}
                    -P ${PROJECT_SOURCE_DIR}/tests/empaquetado/Direcciones.cmake)
-  add_test(NAME velmaras.PaginaDeManual
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaginaDeManual.sh
-                   ${VELMARAS_PREFIJO}/${CMAKE_INSTALL_MANDIR}/man1/velmaras-metricas.1.gz
-                   ${PROJECT_VERSION})
-  set_tests_properties(velmaras.PaginaDeManual PROPERTIES FIXTURES_REQUIRED velmaras_prefijo)
+  foreach(idioma es en)
+    set(carpeta man1)
+    if(idioma STREQUAL "es")
+      set(carpeta es/man1)
+    endif()
+    add_test(NAME velmaras.PaginaDeManual.${idioma}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/empaquetado/PaginaDeManual.sh
+                     ${VELMARAS_PREFIJO}/${CMAKE_INSTALL_MANDIR}/${carpeta}/velmaras-metricas.1.gz
+                     ${PROJECT_VERSION})
+    set_tests_properties(velmaras.PaginaDeManual.${idioma} PROPERTIES
+                         FIXTURES_REQUIRED velmaras_prefijo)
+  endforeach()
 
   # The program is compiled with the fortified libc calls of a hardened build.
   add_test(NAME velmaras.Fortificado

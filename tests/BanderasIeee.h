@@ -33,4 +33,15 @@ double Vigilada(Formula FormulaAux, Operandos... OperandosAux) {
   return resultado;
 }
 
+// Whether the arithmetic keeps the status flags at all: soft-float ARM (armel) keeps none, and
+// there the oracle cannot be read.
+inline bool HayBanderas() noexcept {
+  std::feclearexcept(FE_INVALID);
+  double cero = 0;
+  Barrera(cero);
+  double resultado = cero / cero;
+  Barrera(resultado);
+  return std::fetestexcept(FE_INVALID) != 0;
+}
+
 }  // namespace velmaras::aritmetica

@@ -108,6 +108,7 @@ std::string Texto(double ValorAux) {
 
 // The rule on its own and through the engine's own path, for every triple of the table.
 TEST(ReglaSinBanderas, ReglaDeFactoresIgualALaVigilada) {
+  if (!aritmetica::HayBanderas()) GTEST_SKIP() << "Sin banderas de IEEE, no hay oráculo";
   clsVelmaras conversor;
   for (const double fa : Especiales) {
     conversor.Factor(Libre, fa);
@@ -133,6 +134,7 @@ TEST(ReglaSinBanderas, ReglaDeFactoresIgualALaVigilada) {
 }
 
 TEST(ReglaSinBanderas, CadaFormulaDeTemperaturaIgualALaVigilada) {
+  if (!aritmetica::HayBanderas()) GTEST_SKIP() << "Sin banderas de IEEE, no hay oráculo";
   for (std::int32_t de = temperatura::Celsius; de <= temperatura::Rankine; ++de) {
     for (std::int32_t a = temperatura::Celsius; a <= temperatura::Rankine; ++a) {
       for (const double v : Especiales) {

@@ -81,20 +81,25 @@ secciones=$(readelf -SW "$ejecutable")
 for seccion in .symtab .comment .debug_info; do
   [[ "$secciones" != *" $seccion "* ]] || falla "usr/bin/$binario lleva $seccion"
 done
-manual=$raiz/usr/share/man/man1/$binario.1.gz
-exige_archivo "$manual"
-[ ! -f "$manual" ] || zgrep -q "^\.TH .* \"Velmaras metricas $version\"" "$manual" ||
-  falla "la página de manual no es la de la versión $version"
+for manual in "$raiz/usr/share/man/man1/$binario.1.gz" "$raiz/usr/share/man/es/man1/$binario.1.gz"; do
+  exige_archivo "$manual"
+  [ ! -f "$manual" ] || zgrep -q "^\.TH .* \"Velmaras metricas $version\"" "$manual" ||
+    falla "la página de manual ${manual#"$raiz"} no es la de la versión $version"
+done
 [ ! -e "$raiz/usr/include" ] || falla "el paquete del programa lleva cabeceras"
 appstreamcli validate-tree --no-net "$raiz" || falla "appstreamcli validate-tree"
 
 [ "$(dpkg-deb -f "$programa" Version)" = "$version" ] || falla "Version del paquete"
 depende=$(dpkg-deb -f "$programa" Depends)
 echo "Depends: $depende"
-depende_de "$depende" qt6-translations-l10n || falla "Depends no lleva qt6-translations-l10n"
-# The X11 plugin ships in libqt6gui6, the Wayland one is recommended.
+# The X11 plugin ships in libqt6gui6; the Wayland one and Qt's translations, without which the
+# program runs all the same, are recommended.
 ! depende_de "$depende" qt6-qpa-plugins || falla "Depends lleva qt6-qpa-plugins"
-depende_de "$(dpkg-deb -f "$programa" Recommends)" qt6-wayland || falla "Recommends sin qt6-wayland"
+recomienda=$(dpkg-deb -f "$programa" Recommends)
+for paquete in qt6-wayland qt6-translations-l10n; do
+  ! depende_de "$depende" "$paquete" || falla "Depends lleva $paquete"
+  depende_de "$recomienda" "$paquete" || falla "Recommends sin $paquete"
+done
 # Each library the program links, found as the system would load it, and its package.
 while read -r biblioteca; do
   # ldd gives "NAME => PATH (ADDRESS)", and "PATH (ADDRESS)" for the dynamic loader.

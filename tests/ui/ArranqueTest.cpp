@@ -191,21 +191,42 @@ TEST(Opciones, SinDondeEscribirTerminanConElCodigo1) {
   }
 }
 
-// Each option that --help lists has its entry in the manual page.
+// Each option that --help lists has its entry in the manual page, Spanish and English.
 TEST(Opciones, LasDeLaAyudaEstanEnLaPaginaDeManual) {
-  QFile pagina(QStringLiteral(VELMARAS_PAGINA));
-  ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
-  const QString manual = QString::fromUtf8(pagina.readAll());
   const QString ayuda = Ejecutar({}, {"--help"}).Salida;
   const QRegularExpression opcion(QStringLiteral("^ +--([a-z-]+) "),
                                   QRegularExpression::MultilineOption);
-  int vistas = 0;
-  for (const QRegularExpressionMatch& hallada : opcion.globalMatch(ayuda)) {
-    const QString entrada = QStringLiteral(".B \\-\\-") + hallada.captured(1) + u'\n';
-    EXPECT_TRUE(manual.contains(entrada)) << entrada.toStdString();
-    ++vistas;
+  for (const char* ruta : {VELMARAS_PAGINA, VELMARAS_PAGINA_INGLESA}) {
+    QFile pagina(QString::fromUtf8(ruta));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly)) << ruta;
+    const QString manual = QString::fromUtf8(pagina.readAll());
+    int vistas = 0;
+    for (const QRegularExpressionMatch& hallada : opcion.globalMatch(ayuda)) {
+      const QString entrada = QStringLiteral(".B \\-\\-") + hallada.captured(1) + u'\n';
+      EXPECT_TRUE(manual.contains(entrada)) << ruta << ": " << entrada.toStdString();
+      ++vistas;
+    }
+    EXPECT_EQ(vistas, 2);
   }
-  EXPECT_EQ(vistas, 2);
+}
+
+// The two pages have the same sections and name the same files, in the same order.
+TEST(Opciones, LasDosPaginasDeManualTienenLasMismasPartes) {
+  const auto resumen = [](const char* RutaAux) {
+    QFile pagina(QString::fromUtf8(RutaAux));
+    EXPECT_TRUE(pagina.open(QIODevice::ReadOnly)) << RutaAux;
+    const QString manual = QString::fromUtf8(pagina.readAll());
+    QStringList partes;
+    int secciones = 0;
+    const QRegularExpression marca(QStringLiteral("^(\\.SH |\\.I (/usr/[^ \\n]*)$)"),
+                                   QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& hallada : marca.globalMatch(manual)) {
+      partes << (hallada.captured(2).isEmpty() ? QStringLiteral("sección %1").arg(++secciones)
+                                               : hallada.captured(2));
+    }
+    return partes.join(u'\n').toStdString();
+  };
+  EXPECT_EQ(resumen(VELMARAS_PAGINA), resumen(VELMARAS_PAGINA_INGLESA));
 }
 
 }  // namespace
