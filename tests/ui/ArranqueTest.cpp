@@ -67,6 +67,10 @@ class Arranque : public ::testing::TestWithParam<Entorno> {};
 
 TEST_P(Arranque, LaCausaAntesQueQt) {
   const Entorno& entorno = GetParam();
+#ifdef VELMARAS_SANITIZADO
+  // Their runtime opens descriptors of its own and reserves a vast address space before main.
+  if (!entorno.Limites.empty()) GTEST_SKIP() << "con sanitizadores";
+#endif
   ComprobarFallo(Ejecutar(entorno.Variables, entorno.Argumentos,
                           [&entorno] {
                             for (const auto& [recurso, valor] : entorno.Limites) {
@@ -135,6 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   "(-display :127)"),
                 SinPlataformaDeQt,
                 {"--platform", "inexistente", "--display", ":127"}},
+        // Qt takes the last one given, as the line names it.
+        Entorno{"la_ultima_plataforma_manda",
+                {},
+                QString::fromUtf8("«inexistente»."),
+                SinPlataformaDeQt,
+                {"-platform", "offscreen", "-platform", "inexistente"}},
+        // An option of Qt's without its value is no value.
+        Entorno{"opcion_de_Qt_sin_valor",
+                {},
+                QString::fromUtf8("no hay sesión gráfica"),
+                SinPlataformaDeQt,
+                {"-display"}},
+        // The authorization alone is no session.
+        Entorno{"solo_XAUTHORITY",
+                {{"XAUTHORITY", "/nonexistent"}},
+                QString::fromUtf8("no hay sesión gráfica: ni DISPLAY ni WAYLAND_DISPLAY"),
+                SinPlataformaDeQt},
         // Not options: an operand, and all that follows "--".
         Entorno{"argumentos_que_no_son_opciones",
                 {},
@@ -147,18 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SinRecursos, Arranque,
     ::testing::Values(
-        Entorno{"pocos_descriptores",
-                {{"QT_QPA_PLATFORM", "offscreen"}},
-                QString::fromUtf8("descriptores de archivo libres y necesita 64 (ulimit -n)"),
-                {},
-                {},
-                {{RLIMIT_NOFILE, 20}}},
         Entorno{"poca_memoria",
                 {{"QT_QPA_PLATFORM", "offscreen"}},
                 QString::fromUtf8("su memoria se limita a 600 MiB y necesita"),
                 {},
                 {},
                 {{RLIMIT_AS, rlim_t{600} << 20}}},
+        // Without a limit, a thread's stack is taken as 8 MiB.
+        Entorno{"pila_ilimitada",
+                {{"QT_QPA_PLATFORM", "offscreen"}},
+                QString::fromUtf8("necesita 1152 MiB, 1024 más 16 pilas de hilo de 8 MiB"),
+                {},
+                {},
+                {{RLIMIT_STACK, RLIM_INFINITY}, {RLIMIT_AS, rlim_t{600} << 20}}},
         // Room for a start's libraries, none for the stacks of its threads.
         Entorno{"pilas_enormes",
                 {{"QT_QPA_PLATFORM", "offscreen"}},
@@ -167,6 +189,26 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {{RLIMIT_STACK, rlim_t{1500} << 20}, {RLIMIT_AS, rlim_t{4000} << 20}}}),
     NombreDeFila{});
+
+// Ten descriptors free besides those that the program inherits: the line counts them.
+TEST(ArranqueSinRecursos, CuentaLosDescriptoresLibres) {
+#ifdef VELMARAS_SANITIZADO
+  GTEST_SKIP() << "los sanitizadores abren descriptores propios";
+#endif
+  const SalidaDelPrograma salida = Ejecutar({{"QT_QPA_PLATFORM", "offscreen"}}, {}, [] {
+    rlim_t heredados = 0;  // those that the program keeps across exec
+    for (int descriptor = 0; descriptor < 1024; ++descriptor) {
+      const int banderas = ::fcntl(descriptor, F_GETFD);
+      if (banderas >= 0 && (banderas & FD_CLOEXEC) == 0) ++heredados;
+    }
+    const rlimit limite{heredados + 10, heredados + 10};
+    ::setrlimit(RLIMIT_NOFILE, &limite);
+  });
+  ComprobarFallo(salida,
+                 QString::fromUtf8("le quedan 10 descriptores de archivo libres y necesita 64 "
+                                   "(ulimit -n)"),
+                 {});
+}
 
 // A standard error that is a pipe nobody reads, or that is closed: still exit code 1.
 TEST(ArranqueSinSalidaDeErrores, TerminaConElCodigo1) {
