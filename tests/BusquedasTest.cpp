@@ -50,8 +50,10 @@ TEST(Busquedas, SignoDeGradoPorIndicadorOrdinal) {
 // Only the text as the catalogue writes it finds a code, but for the degree sign.
 TEST(Busquedas, OtroTextoNoDaNinguno) {
   using namespace std::string_view_literals;
-  for (const std::u16string_view texto : {u""sv, u"CM"sv, u"cm "sv, u" m"sv, u"\u00BA\u00BAC"sv,
-                                          u"metro"sv, u"m\0"sv, u"Longitud"sv}) {
+  // An empty view that points nowhere, as a caller holds one before it has a text.
+  for (const std::u16string_view texto :
+       {std::u16string_view{}, u""sv, u"CM"sv, u"cm "sv, u" m"sv, u"\u00BA\u00BAC"sv, u"metro"sv,
+        u"m\0"sv, u"Longitud"sv}) {
     EXPECT_EQ(catalogo::CodigoDeUnidad(texto), std::nullopt);
   }
   for (const std::u16string_view texto : {u""sv, u"longitud"sv, u"Presion"sv, u"Area "sv, u"m"sv}) {
@@ -79,6 +81,7 @@ TEST(Busquedas, DesdeUtf8) {
       {"signo_de_grado", "\xC2\xB0" "C", 74},
       {"ordinal_cortado", "\xC2\xBA"sv.substr(0, 1), std::nullopt},  // the º just past the end
       {"ordinal_sin_continuacion", "\xC2\x3A", std::nullopt},  // read carelessly: U+00BA
+      {"ordinal_con_otro_primero", "\xC2\xFA" "C", std::nullopt},  // read carelessly: U+00BA C
       {"m_en_forma_larga", "\xC1\xAD", std::nullopt},
       {"A_tras_el_primero_de_tres", "\xE1\x81", std::nullopt},  // read carelessly: U+0041
       {"ordinal_en_forma_larga", "\xE0\x82\xBA" "C", std::nullopt},

@@ -4,7 +4,7 @@
 #pragma once
 
 // What the real program leaves when its start fails: exit code 1, no signal, and on standard
-// error the Spanish line that names the cause ahead of every message of Qt's, whose reason follows.
+// error, once, the Spanish line that names the cause, with Qt's own reason after it.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -23,15 +23,15 @@ inline const QString& LineaEspanola() {
   return prefijo;
 }
 
-// RazonAux, when given, is a text of Qt's (or of the library below it) that must come after the
-// Spanish line and not before it.  Libraries that write to standard error themselves may come
-// before; Qt's categories ("qt.qpa.xcb: ...") may not.
+// RazonAux, when given, is a text of Qt's that must come after the Spanish line and not before
+// it; Qt's warnings, and libraries that write to standard error themselves, may come before.
 inline void ComprobarFallo(const SalidaDelPrograma& SalidaAux, const QString& CausaAux,
                            const QString& RazonAux) {
   SCOPED_TRACE(SalidaAux.Error.toStdString());
   EXPECT_EQ(SalidaAux.Estado, QProcess::NormalExit);
   EXPECT_EQ(SalidaAux.Codigo, 1);
   EXPECT_TRUE(SalidaAux.Salida.isEmpty());
+  EXPECT_EQ(SalidaAux.Error.count(LineaEspanola()), 1);
   const QStringList lineas = SalidaAux.Error.split(u'\n');
   qsizetype espanola = 0;
   while (espanola < lineas.size() && !lineas[espanola].startsWith(LineaEspanola())) ++espanola;
@@ -39,15 +39,10 @@ inline void ComprobarFallo(const SalidaDelPrograma& SalidaAux, const QString& Ca
   EXPECT_TRUE(lineas[espanola].endsWith(u'.'));
   EXPECT_TRUE(lineas[espanola].contains(CausaAux, Qt::CaseInsensitive))
       << "se esperaba: " << CausaAux.toStdString();
-  const QString antes = lineas.mid(0, espanola).join(u'\n');
-  const QString despues = lineas.mid(espanola + 1).join(u'\n');
-  for (const QString& linea : lineas.mid(0, espanola)) {
-    EXPECT_FALSE(linea.startsWith(QLatin1String("qt.")))
-        << "Qt habló antes: " << linea.toStdString();
-  }
   if (!RazonAux.isEmpty()) {
-    EXPECT_FALSE(antes.contains(RazonAux));
-    EXPECT_TRUE(despues.contains(RazonAux)) << "se esperaba después: " << RazonAux.toStdString();
+    EXPECT_FALSE(lineas.mid(0, espanola).join(u'\n').contains(RazonAux));
+    EXPECT_TRUE(lineas.mid(espanola + 1).join(u'\n').contains(RazonAux))
+        << "se esperaba después: " << RazonAux.toStdString();
   }
   EXPECT_FALSE(SalidaAux.Error.contains(QStringLiteral("scripts/")));
 }

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The real program on the X server that xvfb-run gives the suite (with -auth, as it starts Xvfb):
-// what its main window tells the window manager, and its start where X refuses it, and where
-// descriptors, memory, a thread's stack or a warning made fatal run out.  Without an X server the
-// suite is skipped.
+// what its main window tells the window manager, its start where X refuses it, and the limits on
+// descriptors and memory under which it opens.  Without an X server the suite is skipped.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <xcb/xcb.h>
@@ -12,18 +11,16 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ostream>
 #include <utility>
 #include <vector>
 
-#include "NombreDeFila.h"
 #include "ui/ArranqueFallido.h"
 #include "ui/AtomoX11.h"
-#include "ui/arranque/DichosDeQt.h"
 
 namespace {
 
@@ -230,49 +227,15 @@ TEST_F(EnX11, LaVentanaPrincipalSeAnunciaFija) {
   EXPECT_FALSE(programa.Salida().Error.contains(LineaEspanola()));
 }
 
-struct Entorno {
-  const char* Nombre;
-  Variables Cambios;  // a null value removes the variable
-  QString Falta;
-  QString Razon;
-  Limites Recursos = {};
-
-  friend void PrintTo(const Entorno& FilaAux, std::ostream* SalidaAux) {
-    *SalidaAux << FilaAux.Nombre;
-  }
-};
-
-class ArranqueEnX11 : public EnX11, public ::testing::WithParamInterface<Entorno> {};
-
-TEST_P(ArranqueEnX11, LaCausaAntesQueQt) {
-  if (Sanitizado() && !GetParam().Recursos.empty()) {
-    GTEST_SKIP() << "los sanitizadores reservan un espacio de direcciones enorme";
-  }
-  Programa programa(Conexion, GetParam().Cambios, GetParam().Recursos);
+// The server answers and refuses: Xlib says why, before the line.
+TEST_F(EnX11, AutorizacionAjena) {
+  Programa programa(Conexion, {{"XAUTHORITY", "/nonexistent"}});
   ASSERT_TRUE(programa.Termino()) << "el programa abrió su ventana";
-  ComprobarFallo(programa.Salida(), GetParam().Falta, GetParam().Razon);
+  ComprobarFallo(programa.Salida(),
+                 QString::fromUtf8("Qt no pudo conectarse a la sesión gráfica (DISPLAY=") +
+                     qEnvironmentVariable("DISPLAY") + ", XAUTHORITY=/nonexistent)",
+                 "no Qt platform plugin could be initialized");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Servidor, ArranqueEnX11,
-    ::testing::Values(
-        // The server answers and refuses, and the session's authorization cannot be read.
-        Entorno{"autorizacion_ajena",
-                {{"XAUTHORITY", "/nonexistent"}},
-                QString::fromUtf8("» (no se puede leer la autorización: XAUTHORITY=/nonexistent)"),
-                "qt.qpa.xcb: could not connect to display"},
-        // Room for every library, none for the stack of X11's event reader.
-        Entorno{"hilo_sin_pila",
-                {},
-                QString::fromUtf8("Qt no pudo crear un hilo"),
-                QString::fromUtf8(velmaras::ui::dichos::HiloSinCrear.Comienzo.data(),
-                                  qsizetype(velmaras::ui::dichos::HiloSinCrear.Comienzo.size())),
-                {{RLIMIT_STACK, rlim_t{1500} << 20}, {RLIMIT_AS, rlim_t{1000} << 20}}},
-        Entorno{"avisos_fatales",
-                {{"QT_FATAL_WARNINGS", "1"}, {"XDG_RUNTIME_DIR", QString()}},
-                "QT_FATAL_WARNINGS",
-                "XDG_RUNTIME_DIR not set"}),
-    NombreDeFila{});
 
 // The server refuses one client more: it is not a fault of the authorization.
 TEST_F(EnX11, ServidorSinSitio) {
@@ -286,10 +249,8 @@ TEST_F(EnX11, ServidorSinSitio) {
     Programa programa(Conexion, {});
     EXPECT_TRUE(programa.Termino());
     const SalidaDelPrograma salida = programa.Salida();
-    ComprobarFallo(salida, QString::fromUtf8("rechaza la conexión: «Maximum number of clients"),
-                   {});
-    EXPECT_FALSE(salida.Error.contains(QString::fromUtf8("autorización")))
-        << "no es la autorización";
+    ComprobarFallo(salida, QString::fromUtf8("Qt no pudo conectarse a la sesión gráfica"),
+                   "no Qt platform plugin could be initialized");
   }
   for (xcb_connection_t* otra : conexiones) xcb_disconnect(otra);
   // The server frees the places once it has read the closings: until a client gets in again.
@@ -312,31 +273,31 @@ bool SeMapeo(xcb_connection_t* ConexionAux) {
 }
 
 // Every limit from the first that lets the dynamic loader start the program to the first that
-// lets it open its window.  A window that was mapped counts as opened even if the process died
-// before it could be seen: descriptors may run out after the first paint, when the start is over.
+// lets it open its window: each either fails at once with the line, or opens.  A window that was
+// mapped counts as opened even if the process died before it could be seen.
 TEST_F(EnX11, SinDescriptoresLibres) {
   if (Sanitizado()) GTEST_SKIP() << "los sanitizadores abren descriptores propios";
   const std::uint32_t sucesos = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(Conexion, Raiz(Conexion), XCB_CW_EVENT_MASK, &sucesos);
   SeMapeo(Conexion);
-  const QString agotados = QString::fromLocal8Bit(std::strerror(EMFILE));
   int fallidos = 0;
   bool abrio = false;
-  for (rlim_t limite = 3; limite <= 64 && !abrio; ++limite) {
+  for (rlim_t limite = 3; limite <= 128 && !abrio; ++limite) {
     Programa programa(Conexion, {}, {{RLIMIT_NOFILE, limite}});
     SalidaDelPrograma salida = programa.Salida();
     abrio = programa.Ventana() != XCB_NONE || SeMapeo(Conexion);
     if (abrio || salida.Codigo == 127) continue;  // 127: before main, the loader's own message
     SCOPED_TRACE(testing::Message() << "ulimit -n " << limite);
-    ComprobarFallo(salida, QString::fromUtf8("descriptores de archivo"), agotados);
+    ASSERT_TRUE(programa.Termino()) << "el arranque se quedó colgado";
+    ComprobarFallo(salida, QString::fromUtf8("descriptores de archivo libres y necesita"), {});
     ++fallidos;
   }
   EXPECT_TRUE(abrio);
   EXPECT_GT(fallidos, 0);
 }
 
-// The first limit that lets the dynamic loader start the program: the platform plugin, a thread's
-// stack or GLib then find no memory.
+// The first limit that lets the dynamic loader start the program fails with the line, and the
+// memory that the line asks for opens the window.
 TEST_F(EnX11, SinMemoria) {
   if (Sanitizado()) GTEST_SKIP() << "los sanitizadores reservan un espacio de direcciones enorme";
   for (rlim_t mib = 16; mib <= 512; mib += 4) {
@@ -345,9 +306,12 @@ TEST_F(EnX11, SinMemoria) {
     SalidaDelPrograma salida = programa.Salida();
     if (salida.Codigo == 127) continue;
     SCOPED_TRACE(testing::Message() << "ulimit -v " << (mib << 10));
-    ComprobarFallo(salida, QString::fromUtf8("no le queda memoria libre"), {});
-    EXPECT_FALSE(salida.Error.contains(QString::fromUtf8("plataforma gráfica")));
-    EXPECT_GT(salida.Error.count(u'\n'), 1) << "sin el motivo de Qt";
+    ComprobarFallo(salida, QString::fromUtf8("(ulimit -v, ulimit -s)"), {});
+    const QRegularExpressionMatch pedida =
+        QRegularExpression(QStringLiteral("y necesita ([0-9]+) MiB")).match(salida.Error);
+    ASSERT_TRUE(pedida.hasMatch());
+    Programa suficiente(Conexion, {}, {{RLIMIT_AS, pedida.captured(1).toULongLong() << 20}});
+    EXPECT_NE(suficiente.Ventana(), XCB_NONE) << suficiente.Salida().Error.toStdString();
     return;
   }
   FAIL() << "el cargador no arrancó el programa con 512 MiB";

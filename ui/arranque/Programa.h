@@ -9,9 +9,9 @@ class QWidget;
 
 namespace velmaras::ui {
 
-// The program's start and run: --help and --version answered, or the start watched until the
-// window is painted, the main window built and shown, Qt's texts in Spanish once it is painted;
-// returns the exit code when the window closes.
+// The program's start and run: its command line answered, or the start watched until the window
+// is painted, the main window built and shown, Qt's texts in Spanish once it is painted; returns
+// the exit code when the window closes.
 // AntesDeMostrar, when given, sees the main window just before it is first shown (the start-up
 // probe of bench/ uses it).
 int EjecutarPrograma(int argc, char** argv,
