@@ -38,7 +38,8 @@ if [ ! -S "$carpeta/$socket" ]; then
   cat "$carpeta/weston.log" >&2
   exit 1
 fi
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+# By its path: the tests run in a home and a runtime folder of their own.
+export WAYLAND_DISPLAY=$carpeta/$socket QT_QPA_PLATFORM=wayland
 
 tamano=$(timeout 30 "$programa")
 if [[ ! $tamano =~ ^[0-9]+x[0-9]+$ ]]; then
