@@ -26,7 +26,8 @@ export XDG_RUNTIME_DIR=$carpeta
 unset DISPLAY
 socket=velmaras-$$
 
-timeout 120 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+# Without the user's weston.ini, whose scale or shell would change what the tests see.
+timeout 120 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
   --log="$carpeta/weston.log" &
 weston=$!
 for _ in $(seq 100); do
