@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Every GUI test process draws with the fonts the build installs, whatever others the machine
-// has, and runs in a home of its own, new to it and removed when it ends normally: neither the user's
-// settings nor what an earlier run left behind (fontconfig's cache, openbox's files, Qt's runtime
-// folder) can change a verdict.  The programs it starts inherit both.  Set before main, so before
-// Qt or fontconfig reads any of it.
+// has, and runs in a home of its own, new to it and removed when it ends normally: neither the
+// user's settings nor what an earlier run left behind (fontconfig's cache, openbox's files, Qt's
+// runtime folder) can change a verdict.  The programs it starts inherit both.  Set before main,
+// so before Qt or fontconfig reads any of it.
 #include <stdlib.h>
 #include <unistd.h>
 
