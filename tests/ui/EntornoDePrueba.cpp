@@ -3,9 +3,9 @@
 
 // Every GUI test process draws with the fonts the build installs, whatever others the machine
 // has, and runs in a home of its own, new to it and removed when it ends normally: neither the
-// user's settings nor what an earlier run left behind (fontconfig's cache, openbox's files, Qt's
-// runtime folder) can change a verdict.  The programs it starts inherit both.  Set before main,
-// so before Qt or fontconfig reads any of it.
+// user's settings and session bus nor what an earlier run left behind (fontconfig's cache,
+// openbox's files, Qt's runtime folder) can change a verdict.  The programs it starts inherit
+// both.  Set before main, so before Qt or fontconfig reads any of it.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -40,6 +40,11 @@ class CasaPropia {
     // Private, as the session's runtime folder must be; mkdtemp made the home so.
     Fijar("XDG_RUNTIME_DIR", Carpeta_);
     Fijar("FONTCONFIG_FILE", VELMARAS_FUENTES);
+    // No session bus but the one tests/ui/ConBusDeAccesibilidad.sh starts for the tests that
+    // need it: not the user's, and none that libdbus would start for the display through
+    // dbus-launch, which outlives the test where dbus-x11 is installed and, where it is not,
+    // leaves libdbus's attempt allocated at exit.
+    if (std::getenv("VELMARAS_CON_BUS") == nullptr) Fijar("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   }
   CasaPropia(const CasaPropia&) = delete;
   CasaPropia& operator=(const CasaPropia&) = delete;
