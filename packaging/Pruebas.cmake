@@ -29,7 +29,8 @@ endif()
 add_executable(velmaras_iconos_tests
   ${PROJECT_SOURCE_DIR}/tests/ui/PruebasQtMain.cpp
   ${PROJECT_SOURCE_DIR}/tests/empaquetado/IconosTest.cpp)
-target_link_libraries(velmaras_iconos_tests PRIVATE velmaras_ui Qt6::Svg GTest::gtest)
+target_link_libraries(velmaras_iconos_tests PRIVATE velmaras_ui Qt6::Svg GTest::gtest
+                                              velmaras_entorno_de_prueba)
 target_compile_definitions(velmaras_iconos_tests PRIVATE
   VELMARAS_PNG_32="${VELMARAS_PNG_32}" VELMARAS_SVG="${VELMARAS_SVG}")
 add_dependencies(velmaras_iconos_tests velmaras_iconos)

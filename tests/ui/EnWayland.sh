@@ -30,7 +30,8 @@ unset DISPLAY
 arrancar_weston() {
   local socket=$1
   shift
-  timeout 120 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+  # Without the user's weston.ini, whose scale or shell would change what the tests see.
+  timeout 120 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
     --log="$carpeta/$socket.log" "$@" &
   westons+=($!)
   for _ in $(seq 100); do
@@ -44,7 +45,8 @@ arrancar_weston() {
 
 arrancar_weston velmaras-sin-salidas-$$ --no-outputs
 estado=0
-error=$(WAYLAND_DISPLAY=velmaras-sin-salidas-$$ timeout 30 "$programa" 2>&1 >/dev/null) || estado=$?
+# By their paths: the tests run in a home and a runtime folder of their own.
+error=$(WAYLAND_DISPLAY=$carpeta/velmaras-sin-salidas-$$ timeout 30 "$programa" 2>&1 >/dev/null) || estado=$?
 linea="velmaras-metricas no puede abrir su ventana: la plataforma gráfica «wayland» no tiene ninguna pantalla encendida."
 if [ "$estado" -ne 1 ] || ! grep -qxF "$linea" <<<"$error"; then
   echo "sin salidas, el programa terminó con $estado y dijo:" >&2
@@ -54,7 +56,7 @@ fi
 echo "sin salidas: $linea"
 
 arrancar_weston velmaras-$$
-export WAYLAND_DISPLAY=velmaras-$$
+export WAYLAND_DISPLAY=$carpeta/velmaras-$$
 
 tamano=$(timeout 30 "$programa")
 if [[ ! $tamano =~ ^[0-9]+x[0-9]+$ ]]; then

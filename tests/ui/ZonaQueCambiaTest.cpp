@@ -117,6 +117,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Fila{"creditos", [] { return std::make_unique<velmaras::ui::frmAbout>(); }}),
     NombreDeFila{});
 
+bool TienePropiedad(xcb_connection_t* ConexionAux, xcb_window_t VentanaAux, xcb_atom_t NombreAux) {
+  xcb_get_property_reply_t* respuesta = xcb_get_property_reply(
+      ConexionAux,
+      xcb_get_property(ConexionAux, 0, VentanaAux, NombreAux, XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+      nullptr);
+  const bool tiene = respuesta != nullptr && xcb_get_property_value_length(respuesta) > 0;
+  std::free(respuesta);
+  return tiene;
+}
+
+// Whether the window manager has finished starting.  openbox names itself on the root window
+// before it has read its theme, and a window mapped in between stays unmanaged, and never
+// active, until the X server next tells openbox something; so the manager is ready only once it
+// answers a request for the frame of a window of ours, asked again on each call.
+bool Atiende() {
+  xcb_connection_t* conexion = Conexion();
+  const xcb_window_t raiz = Raiz(conexion);
+  if (!TienePropiedad(conexion, raiz, Atomo(conexion, "_NET_SUPPORTING_WM_CHECK"))) return false;
+  static const xcb_window_t sonda = [&] {
+    const xcb_window_t ventana = xcb_generate_id(conexion);
+    xcb_create_window(conexion, XCB_COPY_FROM_PARENT, ventana, raiz, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    return ventana;
+  }();
+  const xcb_atom_t bordes = Atomo(conexion, "_NET_FRAME_EXTENTS");
+  if (TienePropiedad(conexion, sonda, bordes)) return true;
+  xcb_client_message_event_t pedido{};
+  pedido.response_type = XCB_CLIENT_MESSAGE;
+  pedido.format = 32;
+  pedido.window = sonda;
+  pedido.type = Atomo(conexion, "_NET_REQUEST_FRAME_EXTENTS");
+  xcb_send_event(conexion, 0, raiz,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&pedido));
+  xcb_flush(conexion);
+  return false;
+}
+
 // A window manager that frames the window where it asked to be, without moving it (openbox
 // does so where the frame fits): the window learns the frame once it is active, and then takes the
 // largest scale at which it and that frame fit.  At the 168 DPI that tests/CMakeLists.txt gives,
@@ -127,18 +165,7 @@ TEST(ConGestorDeVentanas, CabeConSuMarcoReal) {
   if (openbox.isEmpty()) GTEST_SKIP() << "sin openbox";
   QProcess gestor;
   gestor.start(openbox, {});
-  xcb_connection_t* conexion = Conexion();
-  const xcb_atom_t comprobacion = Atomo(conexion, "_NET_SUPPORTING_WM_CHECK");
-  const auto gestionada = [&] {
-    xcb_get_property_reply_t* respuesta = xcb_get_property_reply(
-        conexion,
-        xcb_get_property(conexion, 0, Raiz(conexion), comprobacion, XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
-    const bool hay = respuesta != nullptr && xcb_get_property_value_length(respuesta) > 0;
-    std::free(respuesta);
-    return hay;
-  };
-  ASSERT_TRUE(QTest::qWaitFor(gestionada, 5000)) << "openbox no arrancó";
+  ASSERT_TRUE(QTest::qWaitFor(Atiende, 5000)) << "openbox no arrancó";
   const QFont anterior = QApplication::font();
   QFont grande = anterior;
   grande.setPointSizeF(16);  // a main window taller than the screen
