@@ -3,7 +3,8 @@
 
 // The start-up floor of the main window: the same eleven plain Qt controls, in the same places
 // and with the same texts, in a dialog of the size given as ANCHOxALTO, in pixels, and no code
-// of the program.  It leaves once its first paint is done, as the program does under its probe.
+// of the program.  It leaves once its first paint is done, as the program does under its probe,
+// or with a second argument that many ms later.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
   const std::optional<QSize> tamano = velmaras::bench::TamanoPedido();
   if (!tamano) {
-    qWarning("uso: velmaras_bench_controles ANCHOxALTO");
+    qWarning("uso: velmaras_bench_controles ANCHOxALTO [REPOSO_MS]");
     return 2;
   }
   QDialog dialogo;
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
   colocar(creditos, {2640, 3960, 1215, 375});
 
   tipo.setFocus();
-  velmaras::bench::SalidaAlPintar salida;
+  velmaras::bench::SalidaAlPintar salida(
+      velmaras::bench::ReposoPedido(argc > 2 ? argv[2] : nullptr));
   dialogo.installEventFilter(&salida);
   dialogo.show();
   return QApplication::exec();
