@@ -63,11 +63,17 @@ std::chrono::duration<double, std::micro> Cronometrar(Accion AccionAux) {
 // The floor's loop as one conversion at a time runs: scalar.  Vectorised, two divisions would
 // share one instruction, which no call converting one value can do.  Both loops take plain
 // pointers, which the call in the first cannot change, so that neither reloads its bounds.
-[[gnu::noinline, gnu::optimize("no-tree-vectorize")]] void ReglaUnoAUno(const double* ValoresAux,
-                                                                        double* DestinoAux,
-                                                                        std::size_t CuantosAux,
-                                                                        double FactorAux,
-                                                                        double FactorConvAux) {
+#if defined(__clang__)
+#define VELMARAS_ESCALAR
+#else
+#define VELMARAS_ESCALAR gnu::optimize("no-tree-vectorize"),
+#endif
+[[VELMARAS_ESCALAR gnu::noinline]] void ReglaUnoAUno(const double* ValoresAux, double* DestinoAux,
+                                                    std::size_t CuantosAux, double FactorAux,
+                                                    double FactorConvAux) {
+#if defined(__clang__)
+#pragma clang loop vectorize(disable) interleave(disable)
+#endif
   for (std::size_t i = 0; i < CuantosAux; ++i) {
     DestinoAux[i] = (FactorAux * ValoresAux[i]) / FactorConvAux;
   }
