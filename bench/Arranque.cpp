@@ -4,10 +4,13 @@
 // The program's start-up, timed by scripts/bench: the main window of velmaras-metricas, started
 // as the program starts it, that writes its size in pixels ("ANCHOxALTO") on standard output once
 // its first paint is done and leaves at once.  The process then lasts as long as the start-up,
-// without the teardown.
+// without the teardown.  With an argument, REPOSO_MS, it leaves that many ms after the first
+// paint instead, the window idle meanwhile: what the program does once it is up counts too.
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +19,9 @@
 namespace {
 
 class SondaDeArranque : public QObject {
+ public:
+  explicit SondaDeArranque(int ReposoAux) : Reposo_(ReposoAux) {}
+
  protected:
   bool eventFilter(QObject* ObjetoAux, QEvent* EventoAux) override {
     if (EventoAux->type() == QEvent::Paint) {
@@ -27,18 +33,27 @@ class SondaDeArranque : public QObject {
           [tamano] {
             std::printf("%dx%d\n", tamano.width(), tamano.height());
             std::fflush(stdout);
-            std::_Exit(0);
           },
           Qt::QueuedConnection);
+      if (Reposo_ > 0) {
+        QTimer::singleShot(Reposo_, qApp, [] { std::_Exit(0); });
+      } else {
+        QMetaObject::invokeMethod(
+            qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+      }
     }
     return false;
   }
+
+ private:
+  int Reposo_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  SondaDeArranque sonda;
+  SondaDeArranque sonda(argc > 1 ? std::max(0, std::atoi(argv[1])) : 0);
+  // The program sees its own name alone.
   return velmaras::ui::EjecutarPrograma(
-      argc, argv, [&sonda](QWidget& VentanaAux) { VentanaAux.installEventFilter(&sonda); });
+      1, argv, [&sonda](QWidget& VentanaAux) { VentanaAux.installEventFilter(&sonda); });
 }

@@ -3,7 +3,9 @@
 
 // The start-up floor of the main window: the same eleven plain Qt controls, in the same places
 // and with the same texts, in a dialog of the size given as ANCHOxALTO, in pixels, and no code
-// of the program.  It leaves once its first paint is done, as the program does under its probe.
+// of the program.  It leaves once its first paint is done, as the program does under its probe,
+// or with a second argument that many ms later; typed into meanwhile, its result follows the value
+// box's text as the window's does.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
   const std::optional<QSize> tamano = velmaras::bench::TamanoPedido();
   if (!tamano) {
-    qWarning("uso: velmaras_bench_controles ANCHOxALTO");
+    qWarning("uso: velmaras_bench_controles ANCHOxALTO [REPOSO_MS [sin-seleccion]]");
     return 2;
   }
   QDialog dialogo;
@@ -43,9 +45,16 @@ int main(int argc, char** argv) {
                            qRound(SitioAux.Ancho * escala), qRound(SitioAux.Alto * escala));
   };
 
+  // The result is the window's kind of control with its features, in plain Qt: a label whose text
+  // the mouse and the keys select (Qt lays such a text out through a text document, and draws it
+  // in a second flush).  With a third argument, "sin-seleccion", a label of static text, for the
+  // context of what that costs.
   QLabel resultado("100 m -> 100 m", &dialogo);
   resultado.setFrameShape(QFrame::Box);
   resultado.setAlignment(Qt::AlignCenter);
+  if (QApplication::arguments().value(3) != "sin-seleccion") {
+    resultado.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
   colocar(resultado, {360, 3120, 3495, 495});
 
   const QStringList tipos{"Longitud", "Area",        "Volumen", "Tiempo",  "Velocidad",
@@ -65,6 +74,11 @@ int main(int argc, char** argv) {
   }
   QLineEdit valor("100", &dialogo);
   colocar(valor, {1800, 2040, 2055, 375});
+  // A keystroke's work without the program's: the result the window shows for "100" or "1005",
+  // metres to metres, by the text's length.
+  QObject::connect(&valor, &QLineEdit::textChanged, &resultado, [&valor, &resultado] {
+    resultado.setText(valor.text().size() == 3 ? "100 m -> 100 m" : "1005 m -> 1005 m");
+  });
 
   const std::array<std::pair<const char*, Sitio>, 5> rotulos{{
       {"Tipo de unidad:", {240, 360, 1110, 195}},
@@ -83,7 +97,8 @@ int main(int argc, char** argv) {
   colocar(creditos, {2640, 3960, 1215, 375});
 
   tipo.setFocus();
-  velmaras::bench::SalidaAlPintar salida;
+  velmaras::bench::SalidaAlPintar salida(
+      velmaras::bench::ReposoPedido(argc > 2 ? argv[2] : nullptr));
   dialogo.installEventFilter(&salida);
   dialogo.show();
   return QApplication::exec();

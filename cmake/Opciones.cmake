@@ -39,6 +39,9 @@ function(velmaras_opciones objetivo)
   # Everything position-independent: the core for a consumer's shared library, the programs
   # because Qt binds its own data (reduce_relocations).  -pie alone at the link, since CMake's
   # -fPIE there makes an LTO build generate non-PIC code that crashes in QGuiApplication.
+  # -fno-semantic-interposition: no other library replaces our functions at load time, so the
+  # compiler may inline one into another (Factor into every conversion) as it would without -fPIC.
+  target_compile_options(${objetivo} PRIVATE -fno-semantic-interposition)
   get_target_property(tipo ${objetivo} TYPE)
   if(tipo STREQUAL "EXECUTABLE")
     target_compile_options(${objetivo} PRIVATE -fPIC)

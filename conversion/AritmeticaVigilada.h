@@ -102,6 +102,15 @@ class Rastreado {
   int Excepciones_ = 0;
 };
 
+// The second evaluation apart and cold, handed the result it returns when no condition was
+// raised: the caller reaches it by a jump, and its path for a finite result keeps no stack frame.
+template <typename Formula, typename... Operandos>
+[[gnu::cold, gnu::noinline]] double ResultadoNoFinito(double ResultadoAux, Formula FormulaAux,
+                                                      Operandos... OperandosAux) {
+  LanzarSiSenalada(FormulaAux(Rastreado(OperandosAux)...).Excepciones());
+  return ResultadoAux;
+}
+
 // The formula's result for the operands, or the ErrorVelmaras of the condition its evaluation
 // raised.  The formula is generic: it runs on doubles and again, only when the result is not
 // finite, on Rastreado operands.  That is enough for formulas in which, as in every formula of
@@ -110,10 +119,9 @@ class Rastreado {
 template <typename Formula, typename... Operandos>
 double SinBanderas(Formula FormulaAux, Operandos... OperandosAux) {
   const double resultado = FormulaAux(OperandosAux...);
-  if (std::isfinite(resultado)) [[likely]] {
-    return resultado;
+  if (!std::isfinite(resultado)) [[unlikely]] {
+    return ResultadoNoFinito(resultado, FormulaAux, OperandosAux...);
   }
-  LanzarSiSenalada(FormulaAux(Rastreado(OperandosAux)...).Excepciones());
   return resultado;
 }
 

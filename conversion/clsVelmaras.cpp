@@ -31,11 +31,6 @@ catalogo::Tipo RangoDe(std::int32_t TipoAux) {
   return {TipoAux, {}, 0, 0};
 }
 
-// Apart, so that Factor stays small enough to be inlined into every conversion.
-[[noreturn, gnu::cold, gnu::noinline]] void LanzarCodigoFueraDeRango() {
-  throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de unidad fuera de rango");
-}
-
 // Bit 63 of the sum is set exactly when the exponent is all ones, an infinity or a NaN: integer
 // operations, which the compiler vectorises where it leaves a test of each double in a scalar
 // loop.
@@ -75,11 +70,8 @@ clsVelmaras::clsVelmaras() {
   }
 }
 
-double clsVelmaras::Factor(std::int32_t Aux) const {
-  if (Aux < 0 || Aux >= static_cast<std::int32_t>(TamanoFactores)) [[unlikely]] {
-    LanzarCodigoFueraDeRango();
-  }
-  return Factores[static_cast<std::size_t>(Aux)];
+void clsVelmaras::LanzarCodigoFueraDeRango() {
+  throw ErrorVelmaras(TipoError::IndiceFueraDeRango, "Código de unidad fuera de rango");
 }
 
 void clsVelmaras::Factor(std::int32_t Aux, double NewFactor) {
@@ -91,15 +83,18 @@ std::u16string clsVelmaras::TextoValor(std::u16string_view Formato) const {
   return TextoConSimbolo(Valor_, Formato, Unidad_);
 }
 
-double clsVelmaras::ConversionDeUnTipo(double ValorAux, std::int32_t UnidadAux,
-                                       std::int32_t UnidadConvAux) const {
-  if (TipoUnidad(UnidadAux) == catalogo::TipoTemperatura) {
-    return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
-  }
-  // Factor raises the range error, the source's first.
-  const double factor = Factor(UnidadAux);
-  const double factorConv = Factor(UnidadConvAux);
-  return aritmetica::SinBanderas(aritmetica::ReglaDeFactores, factor, ValorAux, factorConv);
+// The header tells a temperature by the catalogue's codes of the type; the formulas know them by
+// their names.
+static_assert(catalogo::Tipos[catalogo::TipoTemperatura].PrimeraUnidad == temperatura::Celsius &&
+              catalogo::Tipos[catalogo::TipoTemperatura].UltimaUnidad == temperatura::Rankine);
+
+double clsVelmaras::ConversionDeTemperatura(double ValorAux, std::int32_t UnidadAux,
+                                            std::int32_t UnidadConvAux) {
+  return temperatura::Convertir(ValorAux, UnidadAux, UnidadConvAux);
+}
+
+double clsVelmaras::ConversionPorFactores(double FactorAux, double ValorAux, double FactorConvAux) {
+  return aritmetica::SinBanderas(aritmetica::ReglaDeFactores, FactorAux, ValorAux, FactorConvAux);
 }
 
 ValorConvertido clsVelmaras::ValorConv() const { return Conversion(Valor_, Unidad_, UnidadConv_); }

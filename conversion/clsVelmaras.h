@@ -105,9 +105,15 @@ class clsVelmaras {
   static constexpr std::size_t TamanoFactores = 101;  // unit codes 0..100
   static constexpr std::size_t TamanoTipos = 21;      // type codes 0..20
 
-  // Conversion of two units of one type.
-  [[nodiscard]] double ConversionDeUnTipo(double ValorAux, std::int32_t UnidadAux,
-                                          std::int32_t UnidadConvAux) const;
+  // Apart and cold, so that Factor stays small enough to be inlined into every conversion.
+  [[noreturn, gnu::cold]] static void LanzarCodigoFueraDeRango();
+
+  // The arithmetic of a conversion of two units of one type, with its checks: out of line, built
+  // with the library's floating-point options.
+  [[nodiscard]] static double ConversionDeTemperatura(double ValorAux, std::int32_t UnidadAux,
+                                                      std::int32_t UnidadConvAux);
+  [[nodiscard]] static double ConversionPorFactores(double FactorAux, double ValorAux,
+                                                    double FactorConvAux);
 
   [[nodiscard]] static std::u16string TextoConSimbolo(double ValorAux, std::u16string_view Formato,
                                                       std::int32_t UnidadAux);
@@ -120,13 +126,30 @@ class clsVelmaras {
 };
 
 // Defined here, to be inlined: returned out of the library, the optional costs several times the
-// arithmetic of the conversion itself.  Only the test of the types is here, on integers; the
-// arithmetic and its checks stay out of line, built with the library's floating-point options,
-// since a caller's -ffast-math lets its compiler assume that no result is infinite or NaN.
+// arithmetic of the conversion itself.  Only the tests on integers are here: the types, the
+// temperatures' codes and the codes' range.  The arithmetic and its checks stay out of line, built
+// with the library's floating-point options, since a caller's -ffast-math lets its compiler assume
+// that no result is infinite or NaN.
+inline double clsVelmaras::Factor(std::int32_t Aux) const {
+  if (Aux < 0 || Aux >= static_cast<std::int32_t>(TamanoFactores)) [[unlikely]] {
+    LanzarCodigoFueraDeRango();
+  }
+  return Factores[static_cast<std::size_t>(Aux)];
+}
+
 inline ValorConvertido clsVelmaras::Conversion(double ValorAux, std::int32_t UnidadAux,
                                                std::int32_t UnidadConvAux) const {
   if (TipoUnidad(UnidadAux) != TipoUnidad(UnidadConvAux)) return std::nullopt;
-  return ConversionDeUnTipo(ValorAux, UnidadAux, UnidadConvAux);
+  // The temperatures by their codes, which are consecutive: two comparisons where the type's
+  // look-up reads the catalogue.
+  constexpr catalogo::Tipo Temperaturas = catalogo::Tipos[catalogo::TipoTemperatura];
+  if (UnidadAux >= Temperaturas.PrimeraUnidad && UnidadAux <= Temperaturas.UltimaUnidad) {
+    return ConversionDeTemperatura(ValorAux, UnidadAux, UnidadConvAux);
+  }
+  // Factor raises the range error, the source's first.
+  const double factor = Factor(UnidadAux);
+  const double factorConv = Factor(UnidadConvAux);
+  return ConversionPorFactores(factor, ValorAux, factorConv);
 }
 
 }  // namespace velmaras

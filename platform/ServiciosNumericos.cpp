@@ -203,6 +203,8 @@ bool MantisaNula(const icu::UnicodeString& TextoAux) {
 // a text box shows nothing for it inside a number, and at its end the "-" drawn could be no part
 // of a number anyway.
 bool Invisible(UChar32 CaracterAux) {
+  // Printable ASCII, every character of a plain number, without ICU's property tables.
+  if (CaracterAux >= 0x20 && CaracterAux < 0x7F) return false;
   if (CaracterAux == 0x115F || CaracterAux == 0x1160 || CaracterAux == 0x3164 ||
       CaracterAux == 0xFFA0) {
     return false;
@@ -337,12 +339,18 @@ std::u16string FormaGeneral(double ValorAux, const Localidad& LocalidadAux) {
     const Recursos& Propios = RecursosDe(LocalidadAux);
     return ValorAux < 0 ? Propios.Menos + Propios.Infinito : Propios.Infinito;
   }
-  // %.15G needs at most 22 characters ("-1.23456789012345E-308").
+  // %.15G needs at most 22 characters ("-1.23456789012345E-308").  A whole number of at most 15
+  // digits, such as the window's first result, is those digits, written as an integer's: the
+  // tables of a double's digits would cost the idle window more memory than its own code.
   char Cifras[32];
+  const bool entero = ValorAux >= 0.0 && ValorAux < 1e15 && std::trunc(ValorAux) == ValorAux;
   const char* const Fin =
-      std::to_chars(std::begin(Cifras), std::end(Cifras), ValorAux == 0.0 ? 0.0 : ValorAux,
-                    std::chars_format::general, 15)
-          .ptr;
+      entero
+          ? std::to_chars(std::begin(Cifras), std::end(Cifras), static_cast<std::int64_t>(ValorAux))
+                .ptr
+          : std::to_chars(std::begin(Cifras), std::end(Cifras), ValorAux == 0.0 ? 0.0 : ValorAux,
+                          std::chars_format::general, 15)
+                .ptr;
   std::u16string Texto;
   for (const char* Letra = Cifras; Letra != Fin; ++Letra) {
     switch (*Letra) {

@@ -138,6 +138,42 @@ TEST(DescripcionDeLaCaja, VuelveCuandoElTextoEsUnNumero) {
   EXPECT_EQ(caja.accessibleDescription(), "use la coma decimal");
 }
 
+// The description's mark, which comes from Qt's data for the locale where Qt knows it, is the one
+// the box reads, which comes from ICU's: "1", the mark, "5" is 1.5.
+struct MarcaDeLocalidad {
+  const char* Nombre;
+  const char* Localidad;
+};
+
+class MarcaDescrita : public ::testing::TestWithParam<MarcaDeLocalidad> {};
+
+QString MarcaNombrada(const QString& DescripcionAux) {
+  if (DescripcionAux == "use la coma decimal") return ",";
+  if (DescripcionAux == "use el punto decimal") return ".";
+  const QString antes = QString::fromUtf8("use «");
+  const QString despues = QString::fromUtf8("» como separador decimal");
+  if (!DescripcionAux.startsWith(antes) || !DescripcionAux.endsWith(despues)) return {};
+  return DescripcionAux.mid(antes.size(), DescripcionAux.size() - antes.size() - despues.size());
+}
+
+TEST_P(MarcaDescrita, EsLaQueLaCajaLee) {
+  const LocalidadFijada localidad(GetParam().Localidad);
+  CajaDeValor caja;
+  const QString marca = MarcaNombrada(DescripcionPintada(caja));
+  ASSERT_FALSE(marca.isEmpty()) << caja.accessibleDescription().toStdString();
+  caja.setText("1" + marca + "5");
+  EXPECT_EQ(caja.Valor(), 1.5) << marca.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Localidades, MarcaDescrita,
+    ::testing::Values(MarcaDeLocalidad{"es_CO", "es_CO.UTF-8"}, MarcaDeLocalidad{"de_CH", "de_CH"},
+                      MarcaDeLocalidad{"pt_BR", "pt_BR.UTF-8"}, MarcaDeLocalidad{"fr_FR", "fr_FR"},
+                      MarcaDeLocalidad{"ar_EG", "ar_EG.UTF-8"}, MarcaDeLocalidad{"fa_IR", "fa_IR"},
+                      MarcaDeLocalidad{"bn_BD", "bn_BD"}, MarcaDeLocalidad{"C", "C.UTF-8"},
+                      MarcaDeLocalidad{"sin_datos", "xx_YY.UTF-8"}),
+    NombreDeFila{});
+
 // The frame's middle on the left, inside the style's outer pixel.
 QColor Marco(const QImage& ImagenAux) { return ImagenAux.pixelColor(1, ImagenAux.height() / 2); }
 

@@ -4,6 +4,7 @@
 #include "ui/controles/CajaDeValor.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <string>
 #include <utility>
@@ -16,13 +17,22 @@
 namespace velmaras::ui {
 namespace {
 
+// The decimal mark of the user's number locale, from Qt's data for it where Qt knows the locale:
+// ICU's, the number layer's, would cost the idle window more memory than the rest of it.
+QString SeparadorDecimal() {
+  const numeros::Localidad& localidad = numeros::Localidad::DelUsuario();
+  if (localidad.EsC()) return QLocale::c().decimalPoint();
+  const QLocale deQt(QString::fromStdString(localidad.Nombre()));
+  if (deQt.language() != QLocale::C) return deQt.decimalPoint();
+  return AQString(numeros::SeparadorDecimal());
+}
+
 // How the user's number locale writes a number, as the box's description ends.
 QString ComoSeEscribe() {
-  const std::u16string decimal = numeros::SeparadorDecimal();
-  if (decimal == u",") return "use la coma decimal";
-  if (decimal == u".") return "use el punto decimal";
-  return QString::fromUtf8("use «") + AQString(decimal) +
-         QString::fromUtf8("» como separador decimal");
+  const QString decimal = SeparadorDecimal();
+  if (decimal == ",") return "use la coma decimal";
+  if (decimal == ".") return "use el punto decimal";
+  return QString::fromUtf8("use «") + decimal + QString::fromUtf8("» como separador decimal");
 }
 
 // A dark red on a light window, a light one on a dark window: a frame is no text, 3:1 will do.
@@ -96,8 +106,8 @@ void CajaDeValor::keyPressEvent(QKeyEvent* EventoAux) {
 // The frame in the error colour, two pixels wide, over the style's own.
 void CajaDeValor::paintEvent(QPaintEvent* EventoAux) {
   QLineEdit::paintEvent(EventoAux);
-  // How the locale writes a number costs the number layer its ICU objects, more memory than the
-  // rest of the start-up: the description follows the first paint, as Qt's translations do.
+  // The description follows the first paint, as Qt's translations do: nothing of it is on
+  // screen.
   if (!std::exchange(Pintada_, true)) {
     QMetaObject::invokeMethod(
         this, [this] { Describir(); }, Qt::QueuedConnection);
