@@ -47,20 +47,22 @@ void CajaDeValor::FijarProposito(const QString& PropositoAux) {
   Describir();
 }
 
-// What the box draws as nothing is no part of the number: the value is the one the user sees.
 std::optional<double> CajaDeValor::Valor() const {
-  const std::optional<std::u16string> visible = numeros::SinInvisibles(AU16(text()));
-  if (!visible) return std::nullopt;
-  return numeros::LeerNumero(*visible);
+  if (Error_) throw *Error_;
+  return Valor_;
 }
 
+// What the box draws as nothing is no part of the number: the value is the one the user sees.
 void CajaDeValor::Revisar() {
-  bool ilegible = false;
+  Valor_.reset();
+  Error_.reset();
   try {
-    ilegible = !text().isEmpty() && !Valor();
-  } catch (const ErrorVelmaras&) {
-    // Beyond a double's range: a number all the same, which the result line speaks of.
+    const std::optional<std::u16string> visible = numeros::SinInvisibles(AU16(text()));
+    if (visible) Valor_ = numeros::LeerNumero(*visible);
+  } catch (const ErrorVelmaras& error) {
+    Error_ = error;  // beyond a double's range: a number all the same, which the result speaks of
   }
+  const bool ilegible = !text().isEmpty() && !Valor_ && !Error_;
   if (ilegible == Ilegible_) return;
   Ilegible_ = ilegible;
   Describir();  // Qt repaints the whole box, frame and all, at each change of its text

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <limits>
 
 #include "ui/controles/EtiquetaDeResultado.h"
 
@@ -28,8 +29,10 @@ double Factor(QSizeF TextoAux, QSizeF CajaAux, QSizeF MargenAux) {
 }
 
 // A wrapping text needs fewer lines in a wider box: the factor is found by halving the interval.
+// No factor makes a box of no width or no height hold a text, as Factor says by its division.
 double FactorEnLineas(const QFontMetrics& MedidasAux, const QString& TextoAux, QSizeF CajaAux,
                       QSizeF MargenAux) {
+  if (CajaAux.isEmpty()) return std::numeric_limits<double>::infinity();
   const auto cabe = [&](double EscalaAux) {
     const int ancho = static_cast<int>(EscalaAux * CajaAux.width() - MargenAux.width() - Redondeo);
     const int alto = static_cast<int>(EscalaAux * CajaAux.height() - MargenAux.height() - Redondeo);

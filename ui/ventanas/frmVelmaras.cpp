@@ -130,8 +130,8 @@ void frmVelmaras::Cargar() {
   AlBordeDelEvento([this] {
     Conversor.llenarComboBoxTipos(cboTipos);
     // Set after the first conversion, which involves no currency.
-    Conversor.Factor(85, 3300);
-    Conversor.Factor(84, 2850);
+    Conversor.Factor(catalogo::Euro, 3300);
+    Conversor.Factor(catalogo::DolarEstadounidense, 2850);
   });
 }
 
