@@ -3,6 +3,7 @@
 
 #include "ui/controles/CajaDeValor.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <string>
@@ -11,6 +12,7 @@
 #include "errors/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/controles/Colores.h"
+#include "ui/controles/TextoAccesible.h"
 #include "ui/controles/TextoQt.h"
 
 namespace velmaras::ui {
@@ -37,6 +39,9 @@ QColor ColorDeError(const QPalette& PaletaAux) {
 }  // namespace
 
 CajaDeValor::CajaDeValor(QWidget* PadreAux) : QLineEdit(PadreAux) {
+  // Installed after QApplication's own factory, so that it is asked first.
+  [[maybe_unused]] static const bool instalada =
+      (QAccessible::installFactory(&InterfazDeLaCaja), true);
   // Connected before any owner's handler, which then finds the state already told.
   connect(this, &QLineEdit::textChanged, this, [this] { Revisar(); });
   Describir();

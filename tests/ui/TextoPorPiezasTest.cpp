@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+// What a screen reader asks of a text when the user moves by word or hears words echoed: the
+// piece at, before and after each offset, answered at once and inside the text.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "ConPlazo.h"
+#include "LocalidadFijada.h"
+#include "NombreDeFila.h"
+#include "ui/ventanas/frmVelmaras.h"
+
+namespace {
+
+using velmaras::ui::frmVelmaras;
+
+struct Texto {
+  const char* Nombre;
+  const char* Localidad;
+  const char* Valor;  // typed in the value box; the result follows
+};
+
+struct Limite {
+  const char* Nombre;  // as AT-SPI names it; word start and end are both Qt's word
+  QAccessible::TextBoundaryType Tipo;
+};
+
+struct Fila {
+  std::string Nombre;
+  const char* Control;
+  Texto De;
+  Limite Por;
+};
+
+class PiezasDeTexto : public ::testing::TestWithParam<Fila> {
+ protected:
+  LocalidadFijada localidad{GetParam().De.Localidad};
+  frmVelmaras ventana;
+};
+
+// Each offset from the start to the end, as far as the text goes: 0, 1, n-1 and n among them.
+TEST_P(PiezasDeTexto, RespondenDentroDelTexto) {
+  const Fila& fila = GetParam();
+  ventana.findChild<QLineEdit*>("Text1")->setText(QString::fromUtf8(fila.De.Valor));
+  QAccessibleInterface* control =
+      QAccessible::queryAccessibleInterface(ventana.findChild<QWidget*>(fila.Control));
+  ASSERT_NE(control, nullptr);
+  QAccessibleTextInterface* texto = control->textInterface();
+  ASSERT_NE(texto, nullptr);
+  const int n = texto->characterCount();
+  const QString entero = texto->text(0, n);
+  ASSERT_GT(n, 1);
+  using Pregunta = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
+                                                          int*, int*) const;
+  const struct {
+    const char* Nombre;
+    Pregunta Como;
+  } preguntas[] = {{"en", &QAccessibleTextInterface::textAtOffset},
+                   {"antes", &QAccessibleTextInterface::textBeforeOffset},
+                   {"despues", &QAccessibleTextInterface::textAfterOffset}};
+  for (const auto& pregunta : preguntas) {
+    for (int offset = 0; offset <= n; ++offset) {
+      const std::string cual = std::string(pregunta.Nombre) + " " + std::to_string(offset);
+      int inicio = -1;
+      int fin = -1;
+      const QString pieza = ConPlazo(fila.Nombre + " " + cual, [&] {
+        return (texto->*pregunta.Como)(offset, fila.Por.Tipo, &inicio, &fin);
+      });
+      SCOPED_TRACE(cual);
+      ASSERT_LE(0, inicio);
+      ASSERT_LE(inicio, fin);
+      ASSERT_LE(fin, n);
+      EXPECT_EQ(pieza, entero.mid(inicio, fin - inicio));
+      if (pregunta.Como == &QAccessibleTextInterface::textAtOffset) {
+        // The piece holds its offset, the end's the last piece.
+        EXPECT_LE(inicio, offset);
+        EXPECT_TRUE(offset < fin || (offset == n && fin == n));
+        if (fila.Por.Tipo == QAccessible::LineBoundary) {
+          EXPECT_EQ(pieza, entero);
+        }
+      }
+    }
+  }
+}
+
+std::vector<Fila> Filas() {
+  const Texto textos[] = {{"cien", "C", "100"},
+                          {"negativo", "C", "-5"},
+                          {"negativo_de_derecha_a_izquierda", "ar_EG.UTF-8", "\u061c-\u0665"}};
+  const Limite limites[] = {{"comienzo_de_palabra", QAccessible::WordBoundary},
+                            {"fin_de_palabra", QAccessible::WordBoundary},
+                            {"comienzo_de_frase", QAccessible::SentenceBoundary},
+                            {"comienzo_de_linea", QAccessible::LineBoundary}};
+  std::vector<Fila> filas;
+  for (const char* control : {"Label1", "Text1"}) {
+    for (const Texto& de : textos) {
+      for (const Limite& por : limites) {
+        filas.push_back({std::string(control) + "_" + de.Nombre + "_" + por.Nombre, control, de,
+                         por});
+      }
+    }
+  }
+  return filas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lectores, PiezasDeTexto, ::testing::ValuesIn(Filas()), NombreDeFila{});
+
+}  // namespace
