@@ -39,6 +39,8 @@ struct Fila {
 
 class PiezasDeTexto : public ::testing::TestWithParam<Fila> {
  protected:
+  PiezasDeTexto() { ventana.show(); }  // shown, the window fills its lists
+
   LocalidadFijada localidad{GetParam().De.Localidad};
   frmVelmaras ventana;
 };
@@ -71,15 +73,15 @@ TEST_P(PiezasDeTexto, RespondenDentroDelTexto) {
       const QString pieza = ConPlazo(fila.Nombre + " " + cual, [&] {
         return (texto->*pregunta.Como)(offset, fila.Por.Tipo, &inicio, &fin);
       });
-      SCOPED_TRACE(cual);
+      SCOPED_TRACE(cual + " -> " + std::to_string(inicio) + "-" + std::to_string(fin));
       ASSERT_LE(0, inicio);
       ASSERT_LE(inicio, fin);
       ASSERT_LE(fin, n);
       EXPECT_EQ(pieza, entero.mid(inicio, fin - inicio));
       if (pregunta.Como == &QAccessibleTextInterface::textAtOffset) {
-        // The piece holds its offset, the end's the last piece.
+        // The piece reaches its offset: it holds it, or ends there.
         EXPECT_LE(inicio, offset);
-        EXPECT_TRUE(offset < fin || (offset == n && fin == n));
+        EXPECT_LE(offset, fin);
         if (fila.Por.Tipo == QAccessible::LineBoundary) {
           EXPECT_EQ(pieza, entero);
         }

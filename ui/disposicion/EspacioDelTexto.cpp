@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 
 namespace velmaras::ui {
 namespace {
@@ -68,7 +68,7 @@ double EscalaParaSuTexto(const QLabel& EtiquetaAux, const QFont& FuenteAux, QSiz
   return Factor(medidas.size(0, EtiquetaAux.text()), CajaAux, margen);
 }
 
-double EscalaParaSuTexto(const EtiquetaDeResultado& ResultadoAux, const QFont& FuenteAux,
+double EscalaParaSuTexto(const TextoDeResultado& ResultadoAux, const QFont& FuenteAux,
                          QSizeF CajaAux) {
   return Factor(ResultadoAux.EspacioDelTexto(FuenteAux), CajaAux, {});
 }

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "catalogue/Catalogo.h"
-#include "ui/controles/DeIzquierdaADerecha.h"
 #include "ui/controles/Rotulos.h"
 #include "ui/controles/TextoQt.h"
 #include "ui/ventanas/Hablados.h"
@@ -65,8 +64,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
 
   // Created in the layout's order; the result takes its place in the focus chain below.
   Colocar(Label1, "Label1", 360, 3120, 3495, 495);
-  Label1.setAccessibleDescription(
-      QString::fromUtf8("Resultado de la conversión; Control+C lo copia"));
+  Label1.setAccessibleDescription(QString::fromUtf8("Resultado de la conversión"));
 
   Colocar(cboTipos, "cboTipos", 1800, 240, 2055, 315);
   cboTipos.NombrarPorEtiqueta(
@@ -187,7 +185,7 @@ void frmVelmaras::Recalcular() {
 }
 
 void frmVelmaras::Mostrar(const QString& TextoAux, const QString& HabladoAux) {
-  Label1.Escribir(DeIzquierdaADerecha(TextoAux), HabladoAux);  // left to right in every locale
+  Label1.Escribir(TextoAux, HabladoAux);
 }
 
 // Ctrl+C in the value box, with nothing selected there, copies what the mouse selected on the
