@@ -137,7 +137,7 @@ TEST(Accesibilidad, VentanaPrincipal) {
        {"Text1", QAccessible::EditableText, "Dato a convertir:",
         "Valor que se convierte, escrito en la unidad dato; use el punto decimal",
         "Dato a convertir:"},
-       {"Label1", QAccessible::EditableText, "100 metro -> 100 metro",
+       {"Label1", QAccessible::StaticText, "100 metro -> 100 metro",
         QString::fromUtf8("Resultado de la conversión"),
         QString::fromUtf8("Conversión:")},
        {"Label2(4)", QAccessible::StaticText, QString::fromUtf8("Conversión:"), "", ""},
@@ -557,7 +557,8 @@ class Anuncios : public ::testing::Test {
   std::vector<QString> anunciados_;
 };
 
-// Closing the menu, by Escape or by its item, gives the focus back to the result aloud.
+// Closing the menu, by Escape or by its item, gives the focus back to the result aloud; its
+// "Copiar", with nothing selected, selects the whole line it copies, and that is heard first.
 TEST_F(Anuncios, TrasElMenuElFocoVuelveAlResultado) {
   for (const bool elegir : {false, true}) {
     SCOPED_TRACE(elegir ? "Copiar" : "Escape");
@@ -568,7 +569,9 @@ TEST_F(Anuncios, TrasElMenuElFocoVuelveAlResultado) {
     Tomar();
     QTest::keyClick(menu, elegir ? Qt::Key_Return : Qt::Key_Escape);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Tomar(), std::vector<QString>{"foco"});
+    const std::vector<QString> esperados =
+        elegir ? std::vector<QString>{"seleccion 0-14", "foco"} : std::vector<QString>{"foco"};
+    EXPECT_EQ(Tomar(), esperados);
     EXPECT_TRUE(etiqueta.hasFocus());
   }
 }

@@ -41,7 +41,7 @@ QColor ColorDeError(const QPalette& PaletaAux) {
 CajaDeValor::CajaDeValor(QWidget* PadreAux) : QLineEdit(PadreAux) {
   // Installed after QApplication's own factory, so that it is asked first.
   [[maybe_unused]] static const bool instalada =
-      (QAccessible::installFactory(&InterfazDeLaCaja), true);
+      (QAccessible::installFactory(&InterfazDeTexto), true);
   // Connected before any owner's handler, which then finds the state already told.
   connect(this, &QLineEdit::textChanged, this, [this] { Revisar(); });
   Describir();

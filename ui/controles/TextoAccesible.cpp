@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 
 #include "ui/controles/CajaDeValor.h"
+#include "ui/controles/TextoDeResultado.h"
 
 namespace velmaras::ui {
 namespace {
@@ -34,13 +35,14 @@ void Pieza(const QString& TextoAux, QTextBoundaryFinder::BoundaryType TipoAux, i
   *FinAux = static_cast<int>(buscador.position());
 }
 
-class CajaAccesible : public QAccessibleInterface, public QAccessibleTextInterface {
+// Qt's own interface of a text control, answering for it but where a subclass says otherwise.
+class DeQtSalvo : public QAccessibleInterface, public QAccessibleTextInterface {
  public:
-  explicit CajaAccesible(QAccessibleInterface& DeQtAux)
+  explicit DeQtSalvo(QAccessibleInterface& DeQtAux)
       : DeQt_(DeQtAux), TextoDeQt_(*DeQtAux.textInterface()) {}
-  ~CajaAccesible() override { QAccessible::deleteAccessibleInterface(IdDeQt_); }
-  CajaAccesible(const CajaAccesible&) = delete;
-  CajaAccesible& operator=(const CajaAccesible&) = delete;
+  ~DeQtSalvo() override { QAccessible::deleteAccessibleInterface(IdDeQt_); }
+  DeQtSalvo(const DeQtSalvo&) = delete;
+  DeQtSalvo& operator=(const DeQtSalvo&) = delete;
 
   [[nodiscard]] bool isValid() const override { return DeQt_.isValid(); }
   [[nodiscard]] QObject* object() const override { return DeQt_.object(); }
@@ -101,7 +103,35 @@ class CajaAccesible : public QAccessibleInterface, public QAccessibleTextInterfa
   void scrollToSubstring(int InicioAux, int FinAux) override {
     TextoDeQt_.scrollToSubstring(InicioAux, FinAux);
   }
-  // The box writes in one font and one colour.
+  [[nodiscard]] QString attributes(int OffsetAux, int* InicioAux, int* FinAux) const override {
+    return TextoDeQt_.attributes(OffsetAux, InicioAux, FinAux);
+  }
+  [[nodiscard]] QString textAtOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
+                                     int* InicioAux, int* FinAux) const override {
+    return TextoDeQt_.textAtOffset(OffsetAux, TipoAux, InicioAux, FinAux);
+  }
+  [[nodiscard]] QString textBeforeOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
+                                         int* InicioAux, int* FinAux) const override {
+    return TextoDeQt_.textBeforeOffset(OffsetAux, TipoAux, InicioAux, FinAux);
+  }
+  [[nodiscard]] QString textAfterOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
+                                        int* InicioAux, int* FinAux) const override {
+    return TextoDeQt_.textAfterOffset(OffsetAux, TipoAux, InicioAux, FinAux);
+  }
+
+  QAccessible::Id IdDeQt_ = 0;
+
+ private:
+  QAccessibleInterface& DeQt_;
+  QAccessibleTextInterface& TextoDeQt_;
+};
+
+// The value box: its pieces by word and sentence, and its attributes, one run over the whole
+// text, since it writes in one font and one colour.
+class CajaAccesible : public DeQtSalvo {
+ public:
+  using DeQtSalvo::DeQtSalvo;
+
   [[nodiscard]] QString attributes(int, int* InicioAux, int* FinAux) const override {
     *InicioAux = 0;
     *FinAux = characterCount();
@@ -120,8 +150,6 @@ class CajaAccesible : public QAccessibleInterface, public QAccessibleTextInterfa
                                         int* InicioAux, int* FinAux) const override {
     return Leer(OffsetAux, TipoAux, 1, InicioAux, FinAux);
   }
-
-  QAccessible::Id IdDeQt_ = 0;
 
  private:
   // The piece at the offset, or the one just before (-1) or after (+1) it; a piece before the
@@ -160,25 +188,35 @@ class CajaAccesible : public QAccessibleInterface, public QAccessibleTextInterfa
     }
     return texto.mid(*InicioAux, *FinAux - *InicioAux);
   }
+};
 
-  QAccessibleInterface& DeQt_;
-  QAccessibleTextInterface& TextoDeQt_;
+// The result, a text that is read, not written: as a label, a screen reader speaks its name, the
+// line with the units' names, where as an edit it would speak the shown line.
+class ResultadoAccesible : public DeQtSalvo {
+ public:
+  using DeQtSalvo::DeQtSalvo;
+
+  [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
 };
 
 }  // namespace
 
 // Qt's own interface is asked for by asking Qt once more, with this factory silent; Qt keeps it
 // registered under its own id, which goes with ours.
-QAccessibleInterface* InterfazDeLaCaja(const QString&, QObject* ObjetoAux) {
+QAccessibleInterface* InterfazDeTexto(const QString&, QObject* ObjetoAux) {
   thread_local bool preguntando = false;
-  if (preguntando || dynamic_cast<CajaDeValor*>(ObjetoAux) == nullptr) return nullptr;
+  const bool esCaja = dynamic_cast<CajaDeValor*>(ObjetoAux) != nullptr;
+  if (preguntando || (!esCaja && dynamic_cast<TextoDeResultado*>(ObjetoAux) == nullptr)) {
+    return nullptr;
+  }
   preguntando = true;
   QAccessibleInterface* deQt = QAccessible::queryAccessibleInterface(ObjetoAux);
   preguntando = false;
   if (deQt == nullptr || deQt->textInterface() == nullptr) return nullptr;
-  auto* caja = new CajaAccesible(*deQt);
-  caja->IdDeQt_ = QAccessible::uniqueId(deQt);
-  return caja;
+  DeQtSalvo* propia = esCaja ? static_cast<DeQtSalvo*>(new CajaAccesible(*deQt))
+                             : static_cast<DeQtSalvo*>(new ResultadoAccesible(*deQt));
+  propia->IdDeQt_ = QAccessible::uniqueId(deQt);
+  return propia;
 }
 
 }  // namespace velmaras::ui

@@ -9,9 +9,10 @@ class QString;
 
 namespace velmaras::ui {
 
-// The value box as assistive technology reads it: Qt's own line edit, but for the pieces of its
-// text by word and sentence, which Qt 6.4 never finishes finding at the text's end or before a
-// "-", and for its attributes, one run over the whole text.  For QAccessible::installFactory.
-QAccessibleInterface* InterfazDeLaCaja(const QString& ClaseAux, QObject* ObjetoAux);
+// The value box and the result as assistive technology reads them: Qt's own interfaces, but for
+// the box's pieces of text by word and sentence, which Qt 6.4 never finishes finding at the
+// text's end or before a "-", and its attributes, one run over the whole text; and for the
+// result's role, a label's.  For QAccessible::installFactory.
+QAccessibleInterface* InterfazDeTexto(const QString& ClaseAux, QObject* ObjetoAux);
 
 }  // namespace velmaras::ui

@@ -4,10 +4,8 @@
 #include "ui/controles/TextoDeResultado.h"
 
 #include <QAccessible>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -15,6 +13,8 @@
 #include <QTextFrame>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/controles/TextoAccesible.h"
 
 namespace velmaras::ui {
 namespace {
@@ -30,6 +30,10 @@ bool EsDeNumero(QChar CaracterAux) {
 }  // namespace
 
 TextoDeResultado::TextoDeResultado(QWidget* PadreAux) : QTextEdit(PadreAux) {
+  // Installed after QApplication's own factory, so that it is asked first, and before anything
+  // here makes Qt build the widget's interface.
+  [[maybe_unused]] static const bool instalada =
+      (QAccessible::installFactory(&InterfazDeTexto), true);
   setReadOnly(true);
   setAcceptRichText(false);
   setUndoRedoEnabled(false);
@@ -72,10 +76,12 @@ bool TextoDeResultado::CopiarSeleccion() {
   return true;
 }
 
-// Nothing to copy leaves the user's clipboard as it was.
+// Selected, the line copied is seen, and a screen reader, finding the selection on the
+// clipboard, says it was copied.  Nothing to copy leaves the user's clipboard as it was.
 void TextoDeResultado::CopiarTodo() {
-  const QString texto = toPlainText();
-  if (!texto.isEmpty()) QGuiApplication::clipboard()->setText(texto);
+  if (toPlainText().isEmpty()) return;
+  selectAll();
+  copy();
 }
 
 QSize TextoDeResultado::EspacioDelTexto(const QFont& FuenteAux) const {
@@ -92,6 +98,7 @@ QSize TextoDeResultado::EspacioDelTexto(const QFont& FuenteAux) const {
 void TextoDeResultado::AbrirMenu(const QPoint* RatonAux) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setAccessibleName(QStringLiteral("Resultado"));  // what a screen reader names it by
   auto* copiar = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
   if (copiar != nullptr && !textCursor().hasSelection()) {
     QObject::disconnect(copiar, &QAction::triggered, nullptr, nullptr);
