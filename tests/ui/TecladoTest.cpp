@@ -94,10 +94,12 @@ TEST_F(Teclado, ElFocoSeVeEnElResultado) {
   EXPECT_GT(distintos, 0);
 }
 
+// Selected as it is copied, the line shows what went, and a screen reader hears it.
 TEST_F(Teclado, CtrlCCopiaLaLineaEntera) {
   EnfocarResultado();
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), "100 m -> 100 m");
+  EXPECT_EQ(Elegido(), "100 m -> 100 m");
 }
 
 TEST_F(Teclado, CtrlCCopiaLoSeleccionado) {

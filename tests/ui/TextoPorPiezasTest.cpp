@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ConPlazo.h"
@@ -56,7 +57,7 @@ TEST_P(PiezasDeTexto, RespondenDentroDelTexto) {
   ASSERT_NE(texto, nullptr);
   const int n = texto->characterCount();
   const QString entero = texto->text(0, n);
-  ASSERT_GT(n, 1);
+  ASSERT_EQ(n == 0, *fila.De.Valor == '\0');
   using Pregunta = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
                                                           int*, int*) const;
   const struct {
@@ -65,6 +66,14 @@ TEST_P(PiezasDeTexto, RespondenDentroDelTexto) {
   } preguntas[] = {{"en", &QAccessibleTextInterface::textAtOffset},
                    {"antes", &QAccessibleTextInterface::textBeforeOffset},
                    {"despues", &QAccessibleTextInterface::textAfterOffset}};
+  // The piece at an offset, to tell those before and after it by.
+  const auto en = [&](int OffsetAux) {
+    std::pair<int, int> pieza;
+    ConPlazo(fila.Nombre + " en " + std::to_string(OffsetAux), [&] {
+      return texto->textAtOffset(OffsetAux, fila.Por.Tipo, &pieza.first, &pieza.second);
+    });
+    return pieza;
+  };
   for (const auto& pregunta : preguntas) {
     for (int offset = 0; offset <= n; ++offset) {
       const std::string cual = std::string(pregunta.Nombre) + " " + std::to_string(offset);
@@ -82,8 +91,21 @@ TEST_P(PiezasDeTexto, RespondenDentroDelTexto) {
         // The piece reaches its offset: it holds it, or ends there.
         EXPECT_LE(inicio, offset);
         EXPECT_LE(offset, fin);
+        if (n > 0 && (fila.Por.Tipo == QAccessible::LineBoundary || offset == n)) {
+          EXPECT_FALSE(pieza.isEmpty());  // at the end, the last piece
+        }
         if (fila.Por.Tipo == QAccessible::LineBoundary) {
           EXPECT_EQ(pieza, entero);
+        }
+      } else if (pregunta.Como == &QAccessibleTextInterface::textBeforeOffset) {
+        EXPECT_LE(fin, en(offset).first);
+        if (en(offset).first > 0) {
+          EXPECT_FALSE(pieza.isEmpty());
+        }
+      } else {
+        EXPECT_GE(inicio, en(offset).second);
+        if (en(offset).second < n) {
+          EXPECT_FALSE(pieza.isEmpty());
         }
       }
     }
@@ -91,7 +113,8 @@ TEST_P(PiezasDeTexto, RespondenDentroDelTexto) {
 }
 
 std::vector<Fila> Filas() {
-  const Texto textos[] = {{"cien", "C", "100"},
+  const Texto textos[] = {{"vacio", "C", ""},
+                          {"cien", "C", "100"},
                           {"negativo", "C", "-5"},
                           {"negativo_de_derecha_a_izquierda", "ar_EG.UTF-8", "\u061c-\u0665"}};
   const Limite limites[] = {{"comienzo_de_palabra", QAccessible::WordBoundary},
@@ -111,5 +134,26 @@ std::vector<Fila> Filas() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lectores, PiezasDeTexto, ::testing::ValuesIn(Filas()), NombreDeFila{});
+
+// The value box writes in one font and one colour: one run of attributes over its whole text at
+// every offset, or a screen reader hears the text cut at the run's end ("38," for "38,5").  And
+// the piece at the caret (offset -2) is the one at the caret's offset.
+TEST(TextoDeLaCaja, UnaCorridaDeAtributosYElCursor) {
+  frmVelmaras ventana;
+  auto& caja = *ventana.findChild<QLineEdit*>("Text1");
+  caja.setText("38,5");
+  caja.setCursorPosition(1);
+  QAccessibleTextInterface& texto = *QAccessible::queryAccessibleInterface(&caja)->textInterface();
+  for (int offset = 0; offset <= 4; ++offset) {
+    int inicio = -1;
+    int fin = -1;
+    texto.attributes(offset, &inicio, &fin);
+    EXPECT_EQ(std::pair(inicio, fin), std::pair(0, 4)) << offset;
+  }
+  int inicio = -1;
+  int fin = -1;
+  EXPECT_EQ(texto.textAtOffset(-2, QAccessible::CharBoundary, &inicio, &fin), "8");
+  EXPECT_EQ(std::pair(inicio, fin), std::pair(1, 2));
+}
 
 }  // namespace

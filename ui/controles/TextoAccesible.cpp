@@ -35,7 +35,8 @@ void Pieza(const QString& TextoAux, QTextBoundaryFinder::BoundaryType TipoAux, i
   *FinAux = static_cast<int>(buscador.position());
 }
 
-// Qt's own interface of a text control, answering for it but where a subclass says otherwise.
+// Qt's own interface of a text control, answering for it but where a subclass says otherwise:
+// the pieces of text and their attributes.
 class DeQtSalvo : public QAccessibleInterface, public QAccessibleTextInterface {
  public:
   explicit DeQtSalvo(QAccessibleInterface& DeQtAux)
@@ -103,22 +104,6 @@ class DeQtSalvo : public QAccessibleInterface, public QAccessibleTextInterface {
   void scrollToSubstring(int InicioAux, int FinAux) override {
     TextoDeQt_.scrollToSubstring(InicioAux, FinAux);
   }
-  [[nodiscard]] QString attributes(int OffsetAux, int* InicioAux, int* FinAux) const override {
-    return TextoDeQt_.attributes(OffsetAux, InicioAux, FinAux);
-  }
-  [[nodiscard]] QString textAtOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
-                                     int* InicioAux, int* FinAux) const override {
-    return TextoDeQt_.textAtOffset(OffsetAux, TipoAux, InicioAux, FinAux);
-  }
-  [[nodiscard]] QString textBeforeOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
-                                         int* InicioAux, int* FinAux) const override {
-    return TextoDeQt_.textBeforeOffset(OffsetAux, TipoAux, InicioAux, FinAux);
-  }
-  [[nodiscard]] QString textAfterOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
-                                        int* InicioAux, int* FinAux) const override {
-    return TextoDeQt_.textAfterOffset(OffsetAux, TipoAux, InicioAux, FinAux);
-  }
-
   QAccessible::Id IdDeQt_ = 0;
 
  private:
@@ -126,8 +111,8 @@ class DeQtSalvo : public QAccessibleInterface, public QAccessibleTextInterface {
   QAccessibleTextInterface& TextoDeQt_;
 };
 
-// The value box: its pieces by word and sentence, and its attributes, one run over the whole
-// text, since it writes in one font and one colour.
+// The value box and the result: their pieces of text by word and sentence, and their attributes,
+// one run over the whole text, since each writes in one font and one colour.
 class CajaAccesible : public DeQtSalvo {
  public:
   using DeQtSalvo::DeQtSalvo;
@@ -154,7 +139,7 @@ class CajaAccesible : public DeQtSalvo {
  private:
   // The piece at the offset, or the one just before (-1) or after (+1) it; a piece before the
   // first or after the last is the empty text at that end.  A line or a paragraph is the whole
-  // text, the box's one line.
+  // text, one line.
   QString Leer(int OffsetAux, QAccessible::TextBoundaryType TipoAux, int CualAux, int* InicioAux,
                int* FinAux) const {
     const QString texto = text(0, characterCount());
@@ -192,9 +177,9 @@ class CajaAccesible : public DeQtSalvo {
 
 // The result, a text that is read, not written: as a label, a screen reader speaks its name, the
 // line with the units' names, where as an edit it would speak the shown line.
-class ResultadoAccesible : public DeQtSalvo {
+class ResultadoAccesible : public CajaAccesible {
  public:
-  using DeQtSalvo::DeQtSalvo;
+  using CajaAccesible::CajaAccesible;
 
   [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
 };
