@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DobleClic{"decimales", "es_ES.UTF-8", "1,5", 2, "1,5"},
                       DobleClic{"parte_entera", "es_ES.UTF-8", "1,5", 0, "1,5"},
                       DobleClic{"signo_y_exponente", "es_ES.UTF-8", "-1,5e-20", 3, "-1,5E-20"},
+                      DobleClic{"tras_el_exponente", "es_ES.UTF-8", "-1,5e-20", 6, "-1,5E-20"},
                       DobleClic{"unidad", "es_ES.UTF-8", "1,5", 4, "m"},
                       // A number that opens with the locale's right-to-left mark.
                       DobleClic{"con_marca_de_direccion", "ar_EG.UTF-8", "-3", 2, "\u061c-3"}),

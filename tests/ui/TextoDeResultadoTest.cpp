@@ -157,6 +157,28 @@ TEST(Etiqueta, LetraMenorSoloCuandoNoCabe) {
   ComprobarQueSeVeEntero(etiqueta);
 }
 
+// A later font of the window reaches the result, whose own font is the window's again once its
+// text fits, after a text that made it shrink.
+TEST(Etiqueta, SigueLaLetraDeLaVentana) {
+  QWidget ventana;
+  QFont propia = ventana.font();
+  propia.setPointSizeF(9);
+  ventana.setFont(propia);  // the window's own, as a window of the program has
+  ventana.resize(400, 200);
+  TextoDeResultado etiqueta(&ventana);
+  etiqueta.setGeometry(24, 24, 233, 33);
+  ventana.show();
+  etiqueta.Escribir(QString("-1.23456789012346E-100 Fanegadas -> ").repeated(2));
+  ASSERT_LT(etiqueta.font().pointSizeF(), ventana.font().pointSizeF());
+  etiqueta.Escribir("1 m -> 1 m");
+  for (const double puntos : {11.0, 8.0}) {
+    QFont fuente = ventana.font();
+    fuente.setPointSizeF(puntos);
+    ventana.setFont(fuente);
+    EXPECT_EQ(etiqueta.font().pointSizeF(), puntos);
+  }
+}
+
 class Copiar : public ::testing::Test {
  protected:
   Copiar() {
