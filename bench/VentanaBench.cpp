@@ -17,8 +17,7 @@
 
 #include "conversion/clsVelmaras.h"
 #include "ui/controles/CajaDeValor.h"
-#include "ui/controles/Colores.h"
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/controles/TextoQt.h"
 #include "ui/ventanas/frmVelmaras.h"
@@ -72,9 +71,7 @@ class VentanaMinima : public QDialog {
   explicit VentanaMinima(const frmVelmaras& ModeloAux) {
     setFixedSize(ModeloAux.size());
     Copiar(Caja, Hallar<QLineEdit>(ModeloAux, "Text1"));
-    Copiar(Etiqueta, Hallar<QLabel>(ModeloAux, "Label1"));
-    velmaras::ui::ColorDeFondo(Etiqueta, Qt::white);
-    velmaras::ui::ColorDeTexto(Etiqueta, Qt::black);
+    Copiar(Etiqueta, Hallar<QTextEdit>(ModeloAux, "Label1"));
     Caja.setText(Valores[0]);
     Etiqueta.Escribir(Mostrados[0]);
     // The main window's focus is on its type list, never in the value box.
@@ -84,7 +81,7 @@ class VentanaMinima : public QDialog {
   }
 
   QLineEdit Caja;
-  velmaras::ui::EtiquetaDeResultado Etiqueta;
+  velmaras::ui::TextoDeResultado Etiqueta;
 
  private:
   void Copiar(QWidget& ControlAux, const QWidget& ModeloAux) {
@@ -100,12 +97,13 @@ void Tecla(benchmark::State& EstadoAux) {
   frmVelmaras ventana;
   VentanaMinima minima(ventana);
   const std::array<QLineEdit*, 2> cajas{&Hallar<QLineEdit>(ventana, "Text1"), &minima.Caja};
-  const std::array<QLabel*, 2> etiquetas{&Hallar<QLabel>(ventana, "Label1"), &minima.Etiqueta};
+  const std::array<QTextEdit*, 2> etiquetas{&Hallar<QTextEdit>(ventana, "Label1"),
+                                            &minima.Etiqueta};
   ventana.show();
   minima.show();
   QApplication::processEvents();
-  const ContadorDePintadas pintadas(*etiquetas[0]);
-  const ContadorDePintadas pintadasMinima(*etiquetas[1]);
+  const ContadorDePintadas pintadas(*etiquetas[0]->viewport());
+  const ContadorDePintadas pintadasMinima(*etiquetas[1]->viewport());
   std::array<std::chrono::duration<double, std::micro>, 2> tiempos{};
   bool borrar = false;
   for (auto _ : EstadoAux) {
@@ -126,8 +124,8 @@ void Tecla(benchmark::State& EstadoAux) {
   if (pintadas.Cuenta < EstadoAux.iterations() || pintadasMinima.Cuenta < EstadoAux.iterations()) {
     EstadoAux.SkipWithError("una etiqueta no se pintó");
   }
-  for (const QLabel* etiqueta : etiquetas) {
-    if (etiqueta->text() != Mostrados[0]) EstadoAux.SkipWithError("texto inesperado");
+  for (const QTextEdit* etiqueta : etiquetas) {
+    if (etiqueta->toPlainText() != Mostrados[0]) EstadoAux.SkipWithError("texto inesperado");
   }
 }
 BENCHMARK(Tecla)->Unit(benchmark::kMicrosecond);

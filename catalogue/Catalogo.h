@@ -126,6 +126,11 @@ inline constexpr std::array<Unidad, 86> Unidades{{
     {85, u"E$", 12, 3200, u"euro", u"euros"},
 }};
 
+// The currencies whose rate the window sets, in pesos.
+inline constexpr std::int32_t DolarEstadounidense = 84;
+inline constexpr std::int32_t Euro = 85;
+static_assert(Unidades[DolarEstadounidense].Simbolo == u"U$" && Unidades[Euro].Simbolo == u"E$");
+
 inline constexpr std::array<Tipo, 13> Tipos{{
     {0, u"Longitud", 0, 13},
     {1, u"Area", 14, 24},

@@ -4,16 +4,14 @@
 // The real window, offscreen, in seven number locales, edited as a user edits it: pieces typed
 // at the cursor, backspace, paste, undo, the keypad's decimal key, the cursor moved.  After every
 // edit the result line must read what the tests' own models give for the box's text (the
-// reading and the general form of the locale, the engine), under a left-to-right override where
-// the line holds right-to-left characters, and "Copiar" must give the same line without it.
-#include <unicode/uchar.h>
+// reading and the general form of the locale, the engine), character for character.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDevice>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -27,7 +25,6 @@
 #include "ModeloDeNumeros.h"
 #include "ModeloDelMotor.h"
 #include "platform/ServiciosNumericos.h"
-#include "ui/controles/EtiquetaDeResultado.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/ventanas/frmVelmaras.h"
 
@@ -90,24 +87,6 @@ QString Linea(const QString& TextoAux, const modelo::Simbolos& SimbolosAux, std:
   if (!convertido.MismoTipo) return izquierda;
   if (!convertido.Valor) return izquierda + "fuera de rango";
   return izquierda + Formatear(*convertido.Valor, SimbolosAux) + " " + Simbolo(AAux);
-}
-
-// Shown left to right, by an override, once the line holds a right-to-left character.
-QString Mostrada(const QString& LineaAux) {
-  for (const char32_t caracter : LineaAux.toUcs4()) {
-    switch (u_charDirection(static_cast<UChar32>(caracter))) {
-      case U_RIGHT_TO_LEFT:
-      case U_RIGHT_TO_LEFT_ARABIC:
-      case U_ARABIC_NUMBER:
-      case U_RIGHT_TO_LEFT_EMBEDDING:
-      case U_RIGHT_TO_LEFT_OVERRIDE:
-      case U_RIGHT_TO_LEFT_ISOLATE:
-        return QChar(0x202D) + LineaAux + QChar(0x202C);
-      default:
-        break;
-    }
-  }
-  return LineaAux;
 }
 
 // What may be typed or pasted: the locale's own symbols and digits and their typed forms, the
@@ -227,14 +206,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* DatosAux, std::size_t 
   destino.Seleccionar(DatosAux[3] % destino.count());
   const std::int32_t de = origen.Etiqueta(origen.IndiceSeleccionado());
   const std::int32_t a = destino.Etiqueta(destino.IndiceSeleccionado());
-  auto& etiqueta =
-      *dynamic_cast<velmaras::ui::EtiquetaDeResultado*>(Ventana->findChild<QLabel*>("Label1"));
+  auto& etiqueta = *Ventana->findChild<QTextEdit*>("Label1");
   for (std::size_t i = 4; i + 1 < TamanoAux; i += 2) {
     i += Editar(caja, DatosAux[i], DatosAux[i + 1], DatosAux + i + 2, TamanoAux - i - 2,
                 piezas[cual], simbolos[cual].Decimal);
     const QString linea = Linea(caja.text(), simbolos[cual], de, a);
-    Exigir(etiqueta.text() == Mostrada(linea));
-    Exigir(etiqueta.TextoACopiar() == linea);
+    Exigir(etiqueta.toPlainText() == linea);
   }
   return 0;
 }

@@ -64,7 +64,7 @@ struct Recursos {
   std::u16string Decimal, Menos, Mas, Infinito, NoNumero;
   char16_t Grupo = 0;
   std::u16string OtrosGrupos;  // marks people type or paste for Grupo, read as Grupo
-  std::map<std::u16string, std::unique_ptr<icu::DecimalFormat>, std::less<>> Formatos;
+  std::map<std::u16string, std::shared_ptr<const icu::DecimalFormat>, std::less<>> Formatos;
 };
 
 // The ten digits of the locale's native numbering system, which CLDR makes a decimal one.
@@ -178,13 +178,15 @@ std::unique_ptr<Recursos> CrearRecursos(const Localidad& LocalidadAux) {
   return Nuevos;
 }
 
-Recursos& RecursosDe(const Localidad& LocalidadAux) {
-  thread_local std::map<std::string, std::unique_ptr<Recursos>, std::less<>> Cache;
+// The caches hand out shares, never references: emptied when full, they take from no caller what
+// it still holds.
+std::shared_ptr<Recursos> RecursosDe(const Localidad& LocalidadAux) {
+  thread_local std::map<std::string, std::shared_ptr<Recursos>, std::less<>> Cache;
   const auto Hallado = Cache.find(LocalidadAux.Nombre());
-  if (Hallado != Cache.end()) return *Hallado->second;
-  auto Nuevos = CrearRecursos(LocalidadAux);
+  if (Hallado != Cache.end()) return Hallado->second;
+  std::shared_ptr<Recursos> Nuevos = CrearRecursos(LocalidadAux);
   if (Cache.size() >= 8) Cache.clear();
-  return *Cache.emplace(LocalidadAux.Nombre(), std::move(Nuevos)).first->second;
+  return Cache.emplace(LocalidadAux.Nombre(), std::move(Nuevos)).first->second;
 }
 
 // ICU reads an exponent of 2^31 - 1 or more as infinity, even after a zero mantissa
@@ -294,7 +296,8 @@ std::optional<double> SoloCifras(std::u16string_view TextoAux) {
 // digits to the nearest double, however many there are.
 Lectura Leer(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
   if (const std::optional<double> cifras = SoloCifras(TextoAux)) return {Clase::Numero, *cifras};
-  const Recursos& Propios = RecursosDe(LocalidadAux);
+  const std::shared_ptr<const Recursos> Compartidos = RecursosDe(LocalidadAux);
+  const Recursos& Propios = *Compartidos;
   const std::u16string Propio = ALaFormaPropia(Recortar(TextoAux, Blancos), Propios);
   std::u16string_view Resto = Propio;
   const bool ConMas = QuitarMas(Resto, Propios.Mas);
@@ -334,10 +337,10 @@ Lectura Leer(std::u16string_view TextoAux, const Localidad& LocalidadAux) {
 // The locale's symbols are fetched only for a decimal separator, a minus sign or a special
 // value: a whole positive number, such as the window's first result, needs no ICU object.
 std::u16string FormaGeneral(double ValorAux, const Localidad& LocalidadAux) {
-  if (std::isnan(ValorAux)) return RecursosDe(LocalidadAux).NoNumero;
+  if (std::isnan(ValorAux)) return RecursosDe(LocalidadAux)->NoNumero;
   if (std::isinf(ValorAux)) {
-    const Recursos& Propios = RecursosDe(LocalidadAux);
-    return ValorAux < 0 ? Propios.Menos + Propios.Infinito : Propios.Infinito;
+    const std::shared_ptr<const Recursos> Propios = RecursosDe(LocalidadAux);
+    return ValorAux < 0 ? Propios->Menos + Propios->Infinito : Propios->Infinito;
   }
   // %.15G needs at most 22 characters ("-1.23456789012345E-308").  A whole number of at most 15
   // digits, such as the window's first result, is those digits, written as an integer's: the
@@ -355,10 +358,10 @@ std::u16string FormaGeneral(double ValorAux, const Localidad& LocalidadAux) {
   for (const char* Letra = Cifras; Letra != Fin; ++Letra) {
     switch (*Letra) {
       case '.':
-        Texto += RecursosDe(LocalidadAux).Decimal;
+        Texto += RecursosDe(LocalidadAux)->Decimal;
         break;
       case '-':
-        Texto += RecursosDe(LocalidadAux).Menos;
+        Texto += RecursosDe(LocalidadAux)->Menos;
         break;
       case 'e':
         Texto += u'E';
@@ -370,9 +373,10 @@ std::u16string FormaGeneral(double ValorAux, const Localidad& LocalidadAux) {
   return Texto;
 }
 
-const icu::DecimalFormat& FormatoDe(std::u16string_view PatronAux, Recursos& PropiosAux) {
+std::shared_ptr<const icu::DecimalFormat> FormatoDe(std::u16string_view PatronAux,
+                                                    Recursos& PropiosAux) {
   const auto Hallado = PropiosAux.Formatos.find(PatronAux);
-  if (Hallado != PropiosAux.Formatos.end()) return *Hallado->second;
+  if (Hallado != PropiosAux.Formatos.end()) return Hallado->second;
   const auto Patron = AliasDe(PatronAux);
   UErrorCode Estado = U_ZERO_ERROR;
   std::unique_ptr<icu::DecimalFormat> Formato;
@@ -381,7 +385,7 @@ const icu::DecimalFormat& FormatoDe(std::u16string_view PatronAux, Recursos& Pro
     throw ErrorVelmaras(TipoError::OperacionInvalida, "Formato numérico no válido");
   }
   if (PropiosAux.Formatos.size() >= 16) PropiosAux.Formatos.clear();
-  return *PropiosAux.Formatos.emplace(PatronAux, std::move(Formato)).first->second;
+  return PropiosAux.Formatos.emplace(PatronAux, std::move(Formato)).first->second;
 }
 
 std::string NombreNormal(std::string_view NombreAux) {
@@ -436,17 +440,18 @@ double ConvertirTexto(std::u16string_view TextoAux, const Localidad& LocalidadAu
 }
 
 std::u16string SeparadorDecimal(const Localidad& LocalidadAux) {
-  return RecursosDe(LocalidadAux).Decimal;
+  return RecursosDe(LocalidadAux)->Decimal;
 }
 
 std::u16string FormatearNumero(double ValorAux, std::u16string_view FormatoAux,
                                const Localidad& LocalidadAux) {
   if (FormatoAux.empty()) return FormaGeneral(ValorAux, LocalidadAux);
-  Recursos& Propios = RecursosDe(LocalidadAux);
+  const std::shared_ptr<const icu::DecimalFormat> Formato =
+      FormatoDe(FormatoAux, *RecursosDe(LocalidadAux));
   icu::UnicodeString Texto;
   icu::FieldPosition Posicion(icu::FieldPosition::DONT_CARE);
   UErrorCode Estado = U_ZERO_ERROR;
-  FormatoDe(FormatoAux, Propios).format(ValorAux, Texto, Posicion, Estado);
+  Formato->format(ValorAux, Texto, Posicion, Estado);
   Comprobar(Estado);
   return ATexto(Texto);
 }

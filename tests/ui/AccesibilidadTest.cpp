@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,7 +29,7 @@
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/ventanas/frmAbout.h"
 #include "ui/ventanas/frmVelmaras.h"
@@ -137,7 +138,7 @@ TEST(Accesibilidad, VentanaPrincipal) {
         "Valor que se convierte, escrito en la unidad dato; use el punto decimal",
         "Dato a convertir:"},
        {"Label1", QAccessible::StaticText, "100 metros -> 100 metros",
-        QString::fromUtf8("Resultado de la conversión; Control+C lo copia"),
+        QString::fromUtf8("Resultado de la conversión"),
         QString::fromUtf8("Conversión:")},
        {"Label2(4)", QAccessible::StaticText, QString::fromUtf8("Conversión:"), "", ""},
        {"Command1", QAccessible::Button, QString::fromUtf8("Créditos"),
@@ -180,7 +181,7 @@ TEST(Accesibilidad, ElResultadoSeLeeComoSeMuestra) {
   frmVelmaras ventana;
   ventana.show();
   auto* valor = ventana.findChild<QLineEdit*>("Text1");
-  auto* resultado = ventana.findChild<QLabel*>("Label1");
+  auto* resultado = ventana.findChild<QTextEdit*>("Label1");
   ASSERT_NE(valor, nullptr);
   ASSERT_NE(resultado, nullptr);
   QAccessibleInterface* lectura = QAccessible::queryAccessibleInterface(resultado);
@@ -191,9 +192,10 @@ TEST(Accesibilidad, ElResultadoSeLeeComoSeMuestra) {
   for (const auto& edicion : ediciones) {
     SCOPED_TRACE(edicion.Texto);
     valor->setText(edicion.Texto);
-    EXPECT_EQ(resultado->text().startsWith(QString(edicion.Texto) + " m -> "), edicion.EsNumero);
+    EXPECT_EQ(resultado->toPlainText().startsWith(QString(edicion.Texto) + " m -> "),
+              edicion.EsNumero);
     EXPECT_EQ(lectura->text(QAccessible::Name),
-              edicion.EsNumero ? QString(resultado->text()).replace(" m", " metros")
+              edicion.EsNumero ? resultado->toPlainText().replace(" m", " metros")
                                : QString("sin resultado"));
   }
 }
@@ -484,7 +486,7 @@ TEST(Accesibilidad, NombresConAcentos) {
 // return from the menu announced.
 namespace resultado {
 
-using velmaras::ui::EtiquetaDeResultado;
+using velmaras::ui::TextoDeResultado;
 
 struct Lectura {
   const char* Nombre;
@@ -506,7 +508,7 @@ class ResultadoLeido : public ::testing::TestWithParam<Lectura> {
 
   LocalidadFijada localidad{"C"};
   frmVelmaras ventana;
-  EtiquetaDeResultado& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+  TextoDeResultado& etiqueta = *ventana.findChild<TextoDeResultado*>("Label1");
 };
 
 TEST_P(ResultadoLeido, OidoConNombresLeidoComoSeMuestra) {
@@ -515,7 +517,7 @@ TEST_P(ResultadoLeido, OidoConNombresLeidoComoSeMuestra) {
   ventana.findChild<SelectorQt*>("cboVelmaras(0)")->Seleccionar(caso.Origen);
   ventana.findChild<SelectorQt*>("cboVelmaras(1)")->Seleccionar(caso.Destino);
   ventana.findChild<QLineEdit*>("Text1")->setText(caso.Valor);
-  ASSERT_EQ(etiqueta.text(), QString::fromUtf8(caso.Mostrado));
+  ASSERT_EQ(etiqueta.toPlainText(), QString::fromUtf8(caso.Mostrado));
   QAccessibleInterface& lectura = *QAccessible::queryAccessibleInterface(&etiqueta);
   EXPECT_EQ(lectura.text(QAccessible::Name), QString::fromUtf8(caso.Dicho));
   QAccessibleTextInterface* texto = lectura.textInterface();
@@ -534,23 +536,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado"}),
     NombreDeFila{});
 
-// Under ar_EG the line is shown under a left-to-right override; braille reads it without.
-TEST(ResultadoAccesible, BrailleSinMarcasDeDireccion) {
-  LocalidadFijada localidad("ar_EG.UTF-8");
-  frmVelmaras ventana;
-  ventana.show();
-  ventana.findChild<QLineEdit*>("Text1")->setText("-3");
-  auto& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
-  const QString mostrado = etiqueta.text();
-  ASSERT_TRUE(mostrado.startsWith(QChar(0x202D)) && mostrado.endsWith(QChar(0x202C)));
-  QAccessibleTextInterface& texto =
-      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
-  EXPECT_EQ(texto.characterCount(), mostrado.size() - 2);
-  EXPECT_EQ(texto.text(0, texto.characterCount()), mostrado.mid(1, mostrado.size() - 2));
-}
-
 std::vector<QString>* Anunciados = nullptr;
-EtiquetaDeResultado* Anunciante = nullptr;
+TextoDeResultado* Anunciante = nullptr;
 
 // What the result announces, as "cursor N", "seleccion I-F" or "foco".
 void Anotar(QAccessibleEvent* EventoAux) {
@@ -593,44 +580,14 @@ class Anuncios : public ::testing::Test {
 
   LocalidadFijada localidad{"C"};
   frmVelmaras ventana;
-  EtiquetaDeResultado& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+  TextoDeResultado& etiqueta = *ventana.findChild<TextoDeResultado*>("Label1");
 
  private:
   std::vector<QString> anunciados_;
 };
 
-// The keys move the caret and select, each move heard; assistive technology may select too.
-TEST_F(Anuncios, CursorYSeleccion) {
-  QAccessibleTextInterface& texto =
-      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
-  QTest::keyClick(&etiqueta, Qt::Key_Right);
-  QTest::keyClick(&etiqueta, Qt::Key_Right);
-  EXPECT_EQ(Tomar(), (std::vector<QString>{"cursor 1", "cursor 2"}));
-  EXPECT_EQ(texto.cursorPosition(), 2);
-  EXPECT_EQ(texto.selectionCount(), 0);
-  QTest::keyClick(&etiqueta, Qt::Key_End, Qt::ShiftModifier);
-  EXPECT_EQ(Tomar(), (std::vector<QString>{"seleccion 2-14", "cursor 14"}));
-  EXPECT_EQ(etiqueta.selectedText(), "0 m -> 100 m");
-  int inicio = -1;
-  int fin = -1;
-  texto.selection(0, &inicio, &fin);
-  EXPECT_EQ(std::pair(inicio, fin), std::pair(2, 14));
-  QTest::keyClick(&etiqueta, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(etiqueta.selectedText(), "0 m -> 100 ");
-  QTest::keyClick(&etiqueta, Qt::Key_Home);
-  EXPECT_EQ(Tomar(),
-            (std::vector<QString>{"seleccion 2-13", "cursor 13", "seleccion 0-0", "cursor 0"}));
-  EXPECT_FALSE(etiqueta.hasSelectedText());
-
-  texto.setSelection(0, 9, 12);
-  EXPECT_EQ(etiqueta.selectedText(), "100");
-  EXPECT_EQ(texto.text(9, 12), "100");
-  texto.removeSelection(0);
-  EXPECT_FALSE(etiqueta.hasSelectedText());
-  EXPECT_EQ(texto.selectionCount(), 0);
-}
-
-// Closing the menu, by Escape or by its item, gives the focus back to the result aloud.
+// Closing the menu, by Escape or by its item, gives the focus back to the result aloud; its
+// "Copiar", with nothing selected, selects the whole line it copies, and that is heard first.
 TEST_F(Anuncios, TrasElMenuElFocoVuelveAlResultado) {
   for (const bool elegir : {false, true}) {
     SCOPED_TRACE(elegir ? "Copiar" : "Escape");
@@ -641,7 +598,9 @@ TEST_F(Anuncios, TrasElMenuElFocoVuelveAlResultado) {
     Tomar();
     QTest::keyClick(menu, elegir ? Qt::Key_Return : Qt::Key_Escape);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Tomar(), std::vector<QString>{"foco"});
+    const std::vector<QString> esperados =
+        elegir ? std::vector<QString>{"seleccion 0-14", "foco"} : std::vector<QString>{"foco"};
+    EXPECT_EQ(Tomar(), esperados);
     EXPECT_TRUE(etiqueta.hasFocus());
   }
 }

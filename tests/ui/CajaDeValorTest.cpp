@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QPalette>
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,7 @@ class CajaEnLaVentana : public ::testing::Test {
     if (caja == nullptr) throw std::runtime_error("no hay Text1");
     return *caja;
   }
-  QString Resultado() { return ventana.findChild<QLabel*>("Label1")->text(); }
+  QString Resultado() { return ventana.findChild<QTextEdit*>("Label1")->toPlainText(); }
   // The text as drawn, without the frame, which tells a readable value from one that is not.
   QImage Pintada(const QString& TextoAux) {
     Valor().setText(TextoAux);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -146,9 +147,9 @@ TEST(EnVivoColores, TrasUnaPaletaOscura) {
     acerca.show();
     QApplication::setPalette(Oscura());
     QCoreApplication::processEvents();
-    auto& resultado = *ventana.findChild<QWidget*>("Label1");
+    auto& resultado = *ventana.findChild<QTextEdit*>("Label1");
     const QImage imagen = pixeles::Captura(resultado);
-    const QRect dentro = pixeles::EnPixeles(imagen, resultado.contentsRect());
+    const QRect dentro = pixeles::EnPixeles(imagen, resultado.viewport()->geometry());
     EXPECT_EQ(pixeles::Fondo(imagen, dentro), QColor(Qt::white));
     EXPECT_EQ(pixeles::Tinta(imagen, dentro), QColor(Qt::black));
     EXPECT_EQ(imagen.pixelColor(0, imagen.height() / 2), QColor(Qt::black)) << "el borde";
@@ -172,7 +173,7 @@ TEST(EnVivoColores, UnaPaletaEnCadaControl) {
     SCOPED_TRACE(ventanaPrimero ? "la ventana primero" : "el resultado primero");
     velmaras::ui::frmVelmaras ventana;
     ventana.show();
-    auto& resultado = *ventana.findChild<QWidget*>("Label1");
+    auto& resultado = *ventana.findChild<QTextEdit*>("Label1");
     QList<QWidget*> controles = ventana.findChildren<QWidget*>();
     controles.prepend(&ventana);
     if (!ventanaPrimero) std::reverse(controles.begin(), controles.end());
@@ -180,7 +181,7 @@ TEST(EnVivoColores, UnaPaletaEnCadaControl) {
       for (QWidget* control : controles) control->setPalette(paleta);
       QCoreApplication::processEvents();
       const QImage imagen = pixeles::Captura(resultado);
-      const QRect dentro = pixeles::EnPixeles(imagen, resultado.contentsRect());
+      const QRect dentro = pixeles::EnPixeles(imagen, resultado.viewport()->geometry());
       EXPECT_EQ(pixeles::Fondo(imagen, dentro), QColor(Qt::white));
       EXPECT_EQ(pixeles::Tinta(imagen, dentro), QColor(Qt::black));
     }

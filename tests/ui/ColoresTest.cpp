@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -64,6 +65,7 @@ QRect ZonaDelTexto(QWidget& ControlAux) {
                                           QStyle::SC_ComboBoxEditField, lista);
   }
   if (auto* etiqueta = qobject_cast<QLabel*>(&ControlAux)) return etiqueta->contentsRect();
+  if (auto* texto = qobject_cast<QTextEdit*>(&ControlAux)) return texto->viewport()->geometry();
   return ControlAux.rect().adjusted(4, 4, -4, -4);
 }
 
@@ -136,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 void ExigirResultadoNegroSobreBlanco() {
   frmVelmaras ventana;
   ventana.show();
-  auto& resultado = *ventana.findChild<QLabel*>("Label1");
+  auto& resultado = *ventana.findChild<QTextEdit*>("Label1");
   const QImage imagen = pixeles::Captura(resultado);
-  const QRect dentro = pixeles::EnPixeles(imagen, resultado.contentsRect());
+  const QRect dentro = pixeles::EnPixeles(imagen, resultado.viewport()->geometry());
   EXPECT_EQ(pixeles::Fondo(imagen, dentro), QColor(Qt::white));
   EXPECT_EQ(pixeles::Tinta(imagen, dentro), QColor(Qt::black));
 }

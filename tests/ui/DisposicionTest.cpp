@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/ventanas/frmAbout.h"
 #include "ui/ventanas/frmVelmaras.h"
 
@@ -114,7 +115,7 @@ bool EsDeClase(QWidget& ControlAux, Clase TipoAux) {
     case Clase::Etiqueta:
       return dynamic_cast<QLabel*>(&ControlAux) != nullptr;
     case Clase::Resultado:
-      return dynamic_cast<velmaras::ui::EtiquetaDeResultado*>(&ControlAux) != nullptr;
+      return dynamic_cast<velmaras::ui::TextoDeResultado*>(&ControlAux) != nullptr;
     case Clase::Selector:
       return dynamic_cast<QComboBox*>(&ControlAux) != nullptr;
     case Clase::CajaDeTexto:
@@ -161,6 +162,19 @@ void ComprobarEtiqueta(const QLabel& EtiquetaAux, const Fila& FilaAux) {
   }
 }
 
+// The result: Qt's text, centred and wrapping, inside a border of a pixel, on its background.
+void ComprobarResultado(const QTextEdit& ResultadoAux, const Fila& FilaAux) {
+  const QTextOption opciones = ResultadoAux.document()->defaultTextOption();
+  EXPECT_EQ(opciones.alignment() & Qt::AlignHorizontal_Mask, FilaAux.Horizontal);
+  EXPECT_EQ(opciones.wrapMode(), QTextOption::WordWrap);
+  EXPECT_EQ(opciones.textDirection(), Qt::LeftToRight);
+  EXPECT_TRUE(ResultadoAux.isReadOnly());
+  EXPECT_EQ(ResultadoAux.frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(ResultadoAux.viewport()->pos(), QPoint(1, 1));  // the border drawn around it
+  EXPECT_EQ(ResultadoAux.palette().color(QPalette::Base), *FilaAux.Fondo);
+  EXPECT_EQ(ResultadoAux.palette().color(QPalette::Text), Negro);
+}
+
 // Each row found in the window as it reads, and the controls that take the focus met in the focus
 // chain in the order of their tab places.
 void ComprobarVentana(velmaras::ui::VentanaFija& VentanaAux, QSize ClientePixelesAux,
@@ -181,6 +195,7 @@ void ComprobarVentana(velmaras::ui::VentanaFija& VentanaAux, QSize ClientePixele
       EXPECT_EQ(control->geometry(), fila.Pixeles);
     }
     if (auto* etiqueta = dynamic_cast<QLabel*>(control)) ComprobarEtiqueta(*etiqueta, fila);
+    if (auto* texto = dynamic_cast<QTextEdit*>(control)) ComprobarResultado(*texto, fila);
     if (TomaElFoco(fila.Tipo)) {
       conFoco.emplace_back(fila.Tab, control);
     } else {

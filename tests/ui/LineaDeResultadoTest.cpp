@@ -5,14 +5,17 @@
 // values pasted together with invisible characters, and under a locale name that ICU refuses.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
 #include "ui/controles/SelectorQt.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/ventanas/frmVelmaras.h"
 
 namespace {
@@ -54,16 +57,40 @@ class LineaDeResultado : public ::testing::TestWithParam<Linea> {
   frmVelmaras ventana;
 };
 
-// The label must look exactly as a label with the same visible characters in the order written,
-// laid out left to right, does: a right-to-left mark in a number may not turn the line, or the
-// number, around.
+// The line is laid out left to right in every locale: each word of it, a number, a unit or the
+// arrow, stands right of the one before, however a right-to-left mark in a number lays out that
+// number's own characters.  A line of no right-to-left character looks exactly as the same
+// visible characters, its invisible marks left out, do.
 TEST_P(LineaDeResultado, SeLeeDeIzquierdaADerecha) {
   Convertir();
-  QLabel& resultado = *ventana.findChild<QLabel*>("Label1");
-  ASSERT_EQ(SinMarcas(resultado.text()), GetParam().Visible);
+  auto& resultado = *ventana.findChild<velmaras::ui::TextoDeResultado*>("Label1");
+  const QString linea = resultado.toPlainText();
+  ASSERT_EQ(SinMarcas(linea), GetParam().Visible);
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&resultado)->textInterface();
+  int derechaAnterior = std::numeric_limits<int>::min();
+  for (qsizetype inicio = 0; inicio < linea.size();) {
+    qsizetype fin = linea.indexOf(' ', inicio);
+    if (fin < 0) fin = linea.size();
+    QRect palabra;
+    for (qsizetype i = inicio; i < fin; ++i) {
+      if (linea.at(i).category() != QChar::Other_Format) {
+        palabra |= texto.characterRect(static_cast<int>(i));
+      }
+    }
+    SCOPED_TRACE(linea.mid(inicio, fin - inicio).toStdString());
+    ASSERT_FALSE(palabra.isEmpty());
+    EXPECT_GT(palabra.left(), derechaAnterior);
+    derechaAnterior = palabra.right();
+    inicio = fin + 1;
+  }
+  if (linea.isRightToLeft() || std::any_of(linea.begin(), linea.end(), [](QChar CaracterAux) {
+        return CaracterAux.direction() == QChar::DirAL || CaracterAux.direction() == QChar::DirR;
+      })) {
+    return;
+  }
   const QImage mostrada = resultado.grab().toImage();
-  resultado.setText(GetParam().Visible);
-  ASSERT_FALSE(resultado.text().isRightToLeft());
+  resultado.Escribir(GetParam().Visible);
   EXPECT_TRUE(mostrada == resultado.grab().toImage());
 }
 

@@ -20,13 +20,13 @@
 #include <ostream>
 
 #include "NombreDeFila.h"
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/ventanas/frmAbout.h"
 #include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 
-using velmaras::ui::EtiquetaDeResultado;
+using velmaras::ui::TextoDeResultado;
 using velmaras::ui::VentanaFija;
 
 // Every text whole in its control, by Qt's own measures of the font each control shows: the
@@ -39,10 +39,10 @@ void ComprobarTextosEnteros(VentanaFija& VentanaAux) {
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_TRUE(VentanaAux.rect().contains(control->geometry()));
     const QFontMetrics medidas = control->fontMetrics();
-    if (auto* resultado = dynamic_cast<EtiquetaDeResultado*>(control)) {
+    if (auto* resultado = dynamic_cast<TextoDeResultado*>(control)) {
       EXPECT_EQ(resultado->font(), VentanaAux.font());
-      EXPECT_LE(2 * (medidas.height() + EtiquetaDeResultado::Holgura),
-                resultado->contentsRect().height());
+      EXPECT_LE(2 * (medidas.height() + TextoDeResultado::Holgura),
+                resultado->viewport()->height());
     } else if (auto* etiqueta = qobject_cast<QLabel*>(control)) {
       if (etiqueta->text().isEmpty()) continue;
       if (etiqueta->wordWrap()) {
@@ -173,7 +173,7 @@ template <class Control>
 class VentanaDeUno : public VentanaFija {
  public:
   explicit VentanaDeUno(const QString& TextoAux) : VentanaFija(1500, 600) {
-    if constexpr (std::is_same_v<Control, EtiquetaDeResultado>) {
+    if constexpr (std::is_same_v<Control, TextoDeResultado>) {
       control.Escribir(TextoAux);
     } else if constexpr (std::is_same_v<Control, QComboBox>) {
       control.addItem(TextoAux);
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     Controles, CadaClase,
     ::testing::Values(Clase{"rotulo", De<QLabel>("Conversión:")},
                       Clase{"texto_en_lineas", De<QLabel>("Velmaras métricas, un conversor")},
-                      Clase{"resultado", De<EtiquetaDeResultado>("100 m -> 100 m")},
+                      Clase{"resultado", De<TextoDeResultado>("100 m -> 100 m")},
                       Clase{"boton", De<QPushButton>("Creditos")},
                       Clase{"lista", De<QComboBox>("Longitud")},
                       Clase{"caja_de_texto", De<QLineEdit>("100")}),

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <cstdint>
 
 #include "LocalidadFijada.h"
@@ -35,7 +36,7 @@ using velmaras::ui::SelectorQt;
   const QString texto = ventana.findChild<QLineEdit*>("Text1")->text();
   const QString esperado = ResultadoEsperado(texto, origen.Etiqueta(origen.IndiceSeleccionado()),
                                              destino.Etiqueta(destino.IndiceSeleccionado()));
-  const QString mostrado = ventana.findChild<QLabel*>("Label1")->text();
+  const QString mostrado = ventana.findChild<QTextEdit*>("Label1")->toPlainText();
   if (mostrado == esperado) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
          << "texto \"" << texto.toStdString() << "\": se ve \"" << mostrado.toStdString()

@@ -15,21 +15,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
-#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
 
 #include "LocalidadFijada.h"
 #include "NombreDeFila.h"
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/ventanas/frmAbout.h"
 #include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 
-using velmaras::ui::EtiquetaDeResultado;
+using velmaras::ui::TextoDeResultado;
 using velmaras::ui::frmAbout;
 using velmaras::ui::frmVelmaras;
 
@@ -54,9 +54,24 @@ class Teclado : public ::testing::Test {
 
   static QString Portapapeles() { return QApplication::clipboard()->text(); }
 
+  static QAction& CopiarDe(QMenu& MenuAux) {
+    auto* copiar = MenuAux.findChild<QAction*>("edit-copy");
+    if (copiar == nullptr) throw std::runtime_error("no Copiar");
+    return *copiar;
+  }
+
+  void Seleccionar(int InicioAux, int FinAux) {
+    QTextCursor cursor = etiqueta.textCursor();
+    cursor.setPosition(InicioAux);
+    cursor.setPosition(FinAux, QTextCursor::KeepAnchor);
+    etiqueta.setTextCursor(cursor);
+  }
+  QString Elegido() const { return etiqueta.textCursor().selectedText(); }
+
   LocalidadFijada localidad;
   frmVelmaras ventana;
-  EtiquetaDeResultado& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+  TextoDeResultado& etiqueta = *ventana.findChild<TextoDeResultado*>("Label1");
+  QWidget& vista = *etiqueta.viewport();
   QLineEdit& valor = *ventana.findChild<QLineEdit*>("Text1");
 };
 
@@ -67,8 +82,7 @@ TEST_F(Teclado, ElFocoSeVeEnElResultado) {
   const QImage conFoco = etiqueta.grab().toImage();
   ASSERT_EQ(sinFoco.size(), conFoco.size());
   const double escala = conFoco.devicePixelRatio();
-  const QRect dentro(etiqueta.contentsRect().topLeft() * escala,
-                     etiqueta.contentsRect().size() * escala);
+  const QRect dentro(vista.geometry().topLeft() * escala, vista.geometry().size() * escala);
   int distintos = 0;
   for (int y = 0; y < conFoco.height(); ++y) {
     for (int x = 0; x < conFoco.width(); ++x) {
@@ -80,16 +94,18 @@ TEST_F(Teclado, ElFocoSeVeEnElResultado) {
   EXPECT_GT(distintos, 0);
 }
 
+// Selected as it is copied, the line shows what went, and a screen reader hears it.
 TEST_F(Teclado, CtrlCCopiaLaLineaEntera) {
   EnfocarResultado();
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), "100 m -> 100 m");
+  EXPECT_EQ(Elegido(), "100 m -> 100 m");
 }
 
 TEST_F(Teclado, CtrlCCopiaLoSeleccionado) {
   EnfocarResultado();
-  etiqueta.setSelection(4, 10);
-  ASSERT_EQ(etiqueta.selectedText(), "m -> 100 m");
+  Seleccionar(4, 14);
+  ASSERT_EQ(Elegido(), "m -> 100 m");
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), "m -> 100 m");
 }
@@ -99,99 +115,28 @@ TEST_F(Teclado, CtrlCCopiaLoSeleccionadoConLasTeclas) {
   EnfocarResultado();
   QTest::keyClick(&etiqueta, Qt::Key_Home);
   for (int i = 0; i < 3; ++i) QTest::keyClick(&etiqueta, Qt::Key_Right, Qt::ShiftModifier);
-  ASSERT_EQ(etiqueta.selectedText(), "100");
+  ASSERT_EQ(Elegido(), "100");
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), "100");
 }
 
-// From the caret after "10" in "100 m -> 100 m", what a key or a new result leaves: the caret and
-// the selection that assistive technology reads, and the selection that Ctrl+C copies.
-struct Paso {
-  const char* Nombre;
-  std::function<void(QLineEdit&)> Accion;  // given the value box
-  int Cursor;
-  int Inicio;  // the selection's ends, in order; equal for none
-  int Fin;
-  const char* Linea = "100 m -> 100 m";
-};
-
-class CursorDelResultado : public Teclado, public ::testing::WithParamInterface<Paso> {};
-
-TEST_P(CursorDelResultado, QuedaDondeLoDejaLaTecla) {
-  const Paso& caso = GetParam();
-  EnfocarResultado();
-  for (const Qt::Key tecla : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) {
-    QTest::keyClick(&etiqueta, tecla);
-  }
-  caso.Accion(valor);
-  ASSERT_EQ(etiqueta.Linea(), caso.Linea);
-  QAccessibleTextInterface& texto =
-      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
-  EXPECT_EQ(texto.cursorPosition(), caso.Cursor);
-  int inicio = -1;
-  int fin = -1;
-  texto.selection(0, &inicio, &fin);
-  EXPECT_EQ(std::pair(inicio, fin), std::pair(caso.Inicio, caso.Fin));
-  EXPECT_EQ(texto.selectionCount(), caso.Inicio == caso.Fin ? 0 : 1);
-  EXPECT_EQ(etiqueta.selectedText(), QString(caso.Linea).mid(caso.Inicio, caso.Fin - caso.Inicio));
-}
-
-void Pulsar(Qt::Key TeclaAux, Qt::KeyboardModifiers ModificadoresAux = {}) {
-  QTest::keyClick(QApplication::focusWidget(), TeclaAux, ModificadoresAux);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Resultado, CursorDelResultado,
-    ::testing::Values(Paso{"palabra_siguiente",
-                           [](QLineEdit&) { Pulsar(Qt::Key_Right, Qt::ControlModifier); }, 4, 0, 0},
-                      Paso{"abajo_al_final", [](QLineEdit&) { Pulsar(Qt::Key_Down); }, 14, 0, 0},
-                      Paso{"arriba_al_principio", [](QLineEdit&) { Pulsar(Qt::Key_Up); }, 0, 0, 0},
-                      Paso{"elige_hasta_la_palabra_siguiente",
-                           [](QLineEdit&) {
-                             Pulsar(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
-                           },
-                           4, 2, 4},
-                      Paso{"elige_hacia_atras",
-                           [](QLineEdit&) {
-                             Pulsar(Qt::Key_Left, Qt::ShiftModifier);
-                             Pulsar(Qt::Key_Left, Qt::ShiftModifier);
-                           },
-                           0, 0, 2},
-                      // Tab away and back finds the selection the keys left.
-                      Paso{"de_vuelta_por_tab",
-                           [](QLineEdit&) {
-                             for (int i = 0; i < 3; ++i) Pulsar(Qt::Key_Right, Qt::ShiftModifier);
-                             Pulsar(Qt::Key_Tab);
-                             Pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
-                           },
-                           5, 2, 5},
-                      // A new result puts the caret at its start.
-                      Paso{"nuevo_resultado",
-                           [](QLineEdit& ValorAux) {
-                             Pulsar(Qt::Key_End);
-                             ValorAux.setText("7");
-                           },
-                           0, 0, 0, "7 m -> 7 m"}),
-    NombreDeFila{});
-
 // Without a result there is nothing to copy: the user's clipboard stays, and "Copiar" is off.
 TEST_F(Teclado, SinResultadoNoSeCopiaNada) {
   valor.setText("abc");
-  ASSERT_TRUE(etiqueta.text().isEmpty());
+  ASSERT_TRUE(etiqueta.toPlainText().isEmpty());
   EnfocarResultado();
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), "otra cosa");
   QTest::keyClick(&etiqueta, Qt::Key_Menu);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(menu->actions().size(), 1);
-  EXPECT_FALSE(menu->actions().front()->isEnabled());
+  EXPECT_FALSE(CopiarDe(*menu).isEnabled());
   menu->close();
   valor.setText("-3");
   QTest::keyClick(&etiqueta, Qt::Key_Menu);
   menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->actions().front()->isEnabled());
+  EXPECT_TRUE(CopiarDe(*menu).isEnabled());
   menu->close();
 }
 
@@ -220,17 +165,17 @@ TEST_P(CopiaConElRaton, CtrlCCopiaLaSeleccionQueCorresponde) {
   else
     valor.deselect();
   if (caso.SeleccionEnElResultado) {
-    const QRect dentro = etiqueta.contentsRect();
+    const QRect dentro = vista.rect();
     const QPoint desde(dentro.left() + 2, dentro.center().y());
-    QTest::mousePress(&etiqueta, Qt::LeftButton, {}, desde);
-    QTest::mouseMove(&etiqueta, dentro.center());
-    QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, dentro.center());
-    ASSERT_TRUE(QString("100 m -> 100 m").startsWith(etiqueta.selectedText()));
-    ASSERT_GE(etiqueta.selectedText().size(), 3);
+    QTest::mousePress(&vista, Qt::LeftButton, {}, desde);
+    QTest::mouseMove(&vista, dentro.center());
+    QTest::mouseRelease(&vista, Qt::LeftButton, {}, dentro.center());
+    ASSERT_TRUE(QString("100 m -> 100 m").startsWith(Elegido()));
+    ASSERT_GE(Elegido().size(), 3);
   }
   ASSERT_TRUE(valor.hasFocus());
   QTest::keyClick(&valor, caso.Tecla, Qt::ControlModifier);
-  EXPECT_EQ(Portapapeles(), caso.Copiado == nullptr ? etiqueta.selectedText() : caso.Copiado);
+  EXPECT_EQ(Portapapeles(), caso.Copiado == nullptr ? Elegido() : caso.Copiado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,13 +213,11 @@ TEST_P(DobleClicEnElResultado, EligeElNumeroEntero) {
   const QRect caracter = texto.characterRect(GetParam().Caracter);
   ASSERT_FALSE(caracter.isEmpty());
   EXPECT_EQ(texto.offsetAtPoint(caracter.center()), GetParam().Caracter);
-  // Left of the centred line there is no character.
-  EXPECT_EQ(texto.offsetAtPoint(etiqueta.mapToGlobal(etiqueta.contentsRect().topLeft())), -1);
-  const QPoint donde = etiqueta.mapFromGlobal(caracter.center());
-  ASSERT_TRUE(etiqueta.contentsRect().contains(donde));
-  QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, donde);
-  EXPECT_EQ(etiqueta.selectedText(), QString::fromUtf8(GetParam().Elegido))
-      << etiqueta.text().toStdString();
+  const QPoint donde = vista.mapFromGlobal(caracter.center());
+  ASSERT_TRUE(vista.rect().contains(donde));
+  QTest::mouseDClick(&vista, Qt::LeftButton, {}, donde);
+  EXPECT_EQ(Elegido(), QString::fromUtf8(GetParam().Elegido))
+      << etiqueta.toPlainText().toStdString();
   EXPECT_EQ(QApplication::focusWidget(), ventana.findChild<QWidget*>("cboTipos"));
 }
 
@@ -283,8 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DobleClic{"decimales", "es_ES.UTF-8", "1,5", 2, "1,5"},
                       DobleClic{"parte_entera", "es_ES.UTF-8", "1,5", 0, "1,5"},
                       DobleClic{"signo_y_exponente", "es_ES.UTF-8", "-1,5e-20", 3, "-1,5E-20"},
+                      DobleClic{"tras_el_exponente", "es_ES.UTF-8", "-1,5e-20", 6, "-1,5E-20"},
                       DobleClic{"unidad", "es_ES.UTF-8", "1,5", 4, "m"},
-                      // A line shown under a left-to-right override, its offsets without it.
+                      // A number that opens with the locale's right-to-left mark.
                       DobleClic{"con_marca_de_direccion", "ar_EG.UTF-8", "-3", 2, "\u061c-3"}),
     NombreDeFila{});
 
@@ -296,16 +240,14 @@ struct TeclaDeMenu {
 
 class MenuPorTeclado : public Teclado, public ::testing::WithParamInterface<TeclaDeMenu> {};
 
-// The key opens the result's menu on its one item, "Copiar", which Return then runs.
+// The key opens the result's menu on "Copiar", which Return then runs.
 TEST_P(MenuPorTeclado, AbreCopiarYIntroCopia) {
   EnfocarResultado();
   QCursor::setPos(ventana.mapToGlobal(QPoint(-50, -50)));  // no item under the mouse
   QTest::keyClick(&etiqueta, GetParam().Tecla, GetParam().Modificadores);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(menu->actions().size(), 1);
-  ASSERT_EQ(menu->activeAction(), menu->actions().front());
-  EXPECT_EQ(menu->activeAction()->text(), "Copiar");
+  ASSERT_EQ(menu->activeAction(), &CopiarDe(*menu));
   QTest::keyClick(menu, Qt::Key_Return);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(Portapapeles(), "100 m -> 100 m");
@@ -317,22 +259,22 @@ INSTANTIATE_TEST_SUITE_P(Resultado, MenuPorTeclado,
                                                        Qt::ShiftModifier}),
                          NombreDeFila{});
 
-// Under ar_EG the line is shown under a left-to-right override; the copy is the line without it,
-// by Ctrl+C, by the menu and from a selection that takes in the override's first mark.  The
-// locale's own mark before the minus (U+061C) is part of its number and stays.
+// Under ar_EG the number opens with the locale's right-to-left mark (U+061C), part of it: the
+// line shown, the one assistive technology reads and the one copied are the same characters, by
+// Ctrl+C, by the menu and from a selection.
 class TecladoEnArabe : public Teclado {
  protected:
   TecladoEnArabe() : Teclado("ar_EG.UTF-8") {}
 };
 
-TEST_F(TecladoEnArabe, LaCopiaNoLlevaLasMarcasDeDireccion) {
+TEST_F(TecladoEnArabe, SeCopiaLoQueSeMuestra) {
   valor.setText("-3");
-  const QString mostrado = etiqueta.text();
-  ASSERT_TRUE(mostrado.startsWith(QChar(0x202D)) && mostrado.endsWith(QChar(0x202C)))
-      << mostrado.toStdString();
-  const QString linea = mostrado.mid(1, mostrado.size() - 2);
-  ASSERT_FALSE(linea.contains(QChar(0x202D)) || linea.contains(QChar(0x202C)));
+  const QString linea = etiqueta.toPlainText();
   ASSERT_TRUE(linea.startsWith(QChar(0x061C))) << linea.toStdString();
+  EXPECT_FALSE(linea.contains(QChar(0x202D)) || linea.contains(QChar(0x202C)));
+  QAccessibleTextInterface& texto =
+      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
+  EXPECT_EQ(texto.text(0, texto.characterCount()), linea);
 
   EnfocarResultado();
   CtrlC(etiqueta);
@@ -342,30 +284,13 @@ TEST_F(TecladoEnArabe, LaCopiaNoLlevaLasMarcasDeDireccion) {
   QTest::keyClick(&etiqueta, Qt::Key_Menu);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
-  menu->actions().front()->trigger();
+  CopiarDe(*menu).trigger();
   menu->close();
   EXPECT_EQ(Portapapeles(), linea);
 
-  etiqueta.setSelection(0, 4);
-  ASSERT_EQ(etiqueta.selectedText(), mostrado.left(4));
+  Seleccionar(0, 3);
   CtrlC(etiqueta);
   EXPECT_EQ(Portapapeles(), linea.left(3));
-}
-
-// A selection that takes in the override's first mark, as the mouse makes one from the line's
-// start: assistive technology reads the same characters, the mark left out.
-TEST_F(TecladoEnArabe, LaSeleccionDelRatonSeLeeSinMarcas) {
-  valor.setText("-3");
-  etiqueta.setSelection(0, 4);
-  ASSERT_TRUE(etiqueta.selectedText().startsWith(QChar(0x202D)));
-  QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
-  QAccessibleTextInterface& texto =
-      *QAccessible::queryAccessibleInterface(&etiqueta)->textInterface();
-  int inicio = -1;
-  int fin = -1;
-  texto.selection(0, &inicio, &fin);
-  EXPECT_EQ(std::pair(inicio, fin), std::pair(0, 3));
-  EXPECT_EQ(etiqueta.selectedText(), texto.text(0, 3));
 }
 
 struct Intro {

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
+#include "ConPlazo.h"
 #include "NombreDeFila.h"
+#include "ui/disposicion/EspacioDelTexto.h"
 #include "ui/disposicion/Twips.h"
 #include "ui/disposicion/VentanaFija.h"
 
@@ -30,6 +35,20 @@ TEST(Twips, APixelesSegunLosPuntosPorPulgada) {
   const QRect b = RectanguloDeTwips(1800, 1155, 2055, 285, 144, 144);
   EXPECT_EQ(b.top(), a.bottom() + 1);
   EXPECT_EQ(RectanguloDeTwips(360, 3120, 3495, 495, 96, 96), QRect(24, 208, 233, 33));
+}
+
+// A wrapping caption in a box of no width or no height: no scale makes it fit, and the search for
+// one ends.
+TEST(EspacioDelTexto, UnaCajaSinAnchoOSinAltoNoLaCabe) {
+  QLabel rotulo(QStringLiteral("Tipo de unidad:"));
+  rotulo.setWordWrap(true);
+  for (const QSizeF caja : {QSizeF(0, 20), QSizeF(120, 0), QSizeF(0, 0)}) {
+    const double escala = ConPlazo("EscalaParaSuTexto", [&] {
+      return velmaras::ui::EscalaParaSuTexto(rotulo, rotulo.font(), caja);
+    });
+    EXPECT_TRUE(std::isinf(escala)) << caja.width() << "x" << caja.height();
+  }
+  EXPECT_GT(velmaras::ui::EscalaParaSuTexto(rotulo, rotulo.font(), QSizeF(120, 20)), 0);
 }
 
 // A small window: one button that is default and cancel at once, and a count of the load events.

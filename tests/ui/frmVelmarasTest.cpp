@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -22,7 +23,7 @@
 #include "VentanaModal.h"
 #include "catalogue/Catalogo.h"
 #include "platform/ServiciosNumericos.h"
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/controles/TextoQt.h"
 #include "ui/ventanas/frmAbout.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-using velmaras::ui::EtiquetaDeResultado;
+using velmaras::ui::TextoDeResultado;
 using velmaras::ui::frmAbout;
 using velmaras::ui::frmVelmaras;
 using velmaras::ui::SelectorQt;
@@ -53,7 +54,7 @@ class VentanaPrincipal : public ::testing::Test {
   SelectorQt& Origen() { return Hallar<SelectorQt>("cboVelmaras(0)"); }
   SelectorQt& Destino() { return Hallar<SelectorQt>("cboVelmaras(1)"); }
   QLineEdit& Valor() { return Hallar<QLineEdit>("Text1"); }
-  QString Resultado() { return Hallar<QLabel>("Label1").text(); }
+  QString Resultado() { return Hallar<QTextEdit>("Label1").toPlainText(); }
   static QStringList Textos(const SelectorQt& ComboAux) {
     QStringList textos;
     for (int i = 0; i < ComboAux.count(); ++i) textos << ComboAux.itemText(i);
@@ -88,7 +89,7 @@ TEST_F(VentanaPrincipal, Disposicion) {
   const int derecha = Tipos().geometry().right();
   for (QWidget* control :
        {static_cast<QWidget*>(&Origen()), static_cast<QWidget*>(&Destino()),
-        static_cast<QWidget*>(&Valor()), static_cast<QWidget*>(&Hallar<QLabel>("Label1")),
+        static_cast<QWidget*>(&Valor()), static_cast<QWidget*>(&Hallar<QTextEdit>("Label1")),
         static_cast<QWidget*>(&Hallar<QPushButton>("Command1"))}) {
     EXPECT_EQ(control->geometry().right(), derecha) << control->objectName().toStdString();
   }
@@ -244,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Between the two fills the target list still holds the old type: the left side alone, then
 // both sides, within the one selection event.
 TEST_F(VentanaPrincipal, CascadaAlCambiarDeTipo) {
-  QSignalSpy mostrados(ventana.findChild<EtiquetaDeResultado*>("Label1"),
-                       &EtiquetaDeResultado::Escrito);
+  QSignalSpy mostrados(ventana.findChild<TextoDeResultado*>("Label1"),
+                       &TextoDeResultado::Escrito);
   Tipos().Seleccionar(1);
   ASSERT_EQ(mostrados.size(), 2);
   EXPECT_EQ(mostrados[0][0].toString(), "100 m^2 -> ");

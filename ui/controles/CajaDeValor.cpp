@@ -3,6 +3,7 @@
 
 #include "ui/controles/CajaDeValor.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "errors/ErrorVelmaras.h"
 #include "platform/ServiciosNumericos.h"
 #include "ui/controles/Colores.h"
+#include "ui/controles/TextoAccesible.h"
 #include "ui/controles/TextoQt.h"
 
 namespace velmaras::ui {
@@ -47,6 +49,9 @@ QColor ColorDeError(const QPalette& PaletaAux) {
 }  // namespace
 
 CajaDeValor::CajaDeValor(QWidget* PadreAux) : QLineEdit(PadreAux) {
+  // Installed after QApplication's own factory, so that it is asked first.
+  [[maybe_unused]] static const bool instalada =
+      (QAccessible::installFactory(&InterfazDeTexto), true);
   // Connected before any owner's handler, which then finds the state already told.
   connect(this, &QLineEdit::textChanged, this, [this] { Revisar(); });
   Describir();
@@ -57,24 +62,26 @@ void CajaDeValor::FijarProposito(const QString& PropositoAux) {
   Describir();
 }
 
-// What the box draws as nothing is no part of the number: the value is the one the user sees.
 std::optional<double> CajaDeValor::Valor() const {
-  const std::optional<std::u16string> visible = numeros::SinInvisibles(AU16(text()));
-  if (!visible) return std::nullopt;
-  return numeros::LeerNumero(*visible);
+  if (Error_) throw *Error_;
+  return Valor_;
 }
 
 QString CajaDeValor::Motivo() const {
   return Ilegible_ ? QString::fromUtf8("No es un número; ") + ComoSeEscribe() : QString();
 }
 
+// What the box draws as nothing is no part of the number: the value is the one the user sees.
 void CajaDeValor::Revisar() {
-  bool ilegible = false;
+  Valor_.reset();
+  Error_.reset();
   try {
-    ilegible = !text().isEmpty() && !Valor();
-  } catch (const ErrorVelmaras&) {
-    // Beyond a double's range: a number all the same, which the result line speaks of.
+    const std::optional<std::u16string> visible = numeros::SinInvisibles(AU16(text()));
+    if (visible) Valor_ = numeros::LeerNumero(*visible);
+  } catch (const ErrorVelmaras& error) {
+    Error_ = error;  // beyond a double's range: a number all the same, which the result speaks of
   }
+  const bool ilegible = !text().isEmpty() && !Valor_ && !Error_;
   if (ilegible == Ilegible_) return;
   Ilegible_ = ilegible;
   Describir();  // Qt repaints the whole box, frame and all, at each change of its text

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "errors/ErrorVelmaras.h"
+
 class QKeyEvent;
 class QPaintEvent;
 
@@ -21,7 +23,8 @@ class CajaDeValor : public QLineEdit {
   explicit CajaDeValor(QWidget* PadreAux = nullptr);
 
   // The number the box shows, read in the user's number locale, or none when it shows no number.
-  // Throws ErrorVelmaras: Desbordamiento for a number beyond the range of a double.
+  // Throws ErrorVelmaras: Desbordamiento for a number beyond the range of a double.  Read once for
+  // each change of the text, before any owner hears of the change.
   [[nodiscard]] std::optional<double> Valor() const;
 
   // What the value is for, said in the accessible description.
@@ -40,6 +43,8 @@ class CajaDeValor : public QLineEdit {
   void Describir();
 
   QString Proposito_;
+  std::optional<double> Valor_;
+  std::optional<ErrorVelmaras> Error_;
   bool Ilegible_ = false;  // a text that is no number; the empty box is not one
   bool Pintada_ = false;
 };

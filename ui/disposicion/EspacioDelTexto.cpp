@@ -11,8 +11,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <limits>
 
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 
 namespace velmaras::ui {
 namespace {
@@ -28,8 +29,10 @@ double Factor(QSizeF TextoAux, QSizeF CajaAux, QSizeF MargenAux) {
 }
 
 // A wrapping text needs fewer lines in a wider box: the factor is found by halving the interval.
+// No factor makes a box of no width or no height hold a text, as Factor says by its division.
 double FactorEnLineas(const QFontMetrics& MedidasAux, const QString& TextoAux, QSizeF CajaAux,
                       QSizeF MargenAux) {
+  if (CajaAux.isEmpty()) return std::numeric_limits<double>::infinity();
   const auto cabe = [&](double EscalaAux) {
     const int ancho = static_cast<int>(EscalaAux * CajaAux.width() - MargenAux.width() - Redondeo);
     const int alto = static_cast<int>(EscalaAux * CajaAux.height() - MargenAux.height() - Redondeo);
@@ -65,7 +68,7 @@ double EscalaParaSuTexto(const QLabel& EtiquetaAux, const QFont& FuenteAux, QSiz
   return Factor(medidas.size(0, EtiquetaAux.text()), CajaAux, margen);
 }
 
-double EscalaParaSuTexto(const EtiquetaDeResultado& ResultadoAux, const QFont& FuenteAux,
+double EscalaParaSuTexto(const TextoDeResultado& ResultadoAux, const QFont& FuenteAux,
                          QSizeF CajaAux) {
   return Factor(ResultadoAux.EspacioDelTexto(FuenteAux), CajaAux, {});
 }

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace velmaras::ui {
 
-class EtiquetaDeResultado;
+class TextoDeResultado;
 
 // The smallest factor by which a control's box, in pixels, may be scaled with the control's text,
 // in the given font, still whole inside it, in width and in height; one function for each kind.
@@ -21,7 +21,7 @@ class EtiquetaDeResultado;
 [[nodiscard]] double EscalaParaSuTexto(const QLabel& EtiquetaAux, const QFont& FuenteAux,
                                        QSizeF CajaAux);
 // Two lines of the result.
-[[nodiscard]] double EscalaParaSuTexto(const EtiquetaDeResultado& ResultadoAux,
+[[nodiscard]] double EscalaParaSuTexto(const TextoDeResultado& ResultadoAux,
                                        const QFont& FuenteAux, QSizeF CajaAux);
 // One line in a button, a list or a text box.
 [[nodiscard]] double EscalaParaSuTexto(const QPushButton& BotonAux, const QFont& FuenteAux,

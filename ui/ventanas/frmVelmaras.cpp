@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "catalogue/Catalogo.h"
-#include "ui/controles/DeIzquierdaADerecha.h"
 #include "ui/controles/Rotulos.h"
 #include "ui/controles/TextoQt.h"
 #include "ui/ventanas/Hablados.h"
@@ -67,8 +66,7 @@ frmVelmaras::frmVelmaras() : VentanaFija(4095, 4500) {
 
   // Created in the layout's order; the result takes its place in the focus chain below.
   Colocar(Label1, "Label1", 360, 3120, 3495, 495);
-  Label1.setAccessibleDescription(
-      QString::fromUtf8("Resultado de la conversión; Control+C lo copia"));
+  Label1.setAccessibleDescription(QString::fromUtf8("Resultado de la conversión"));
 
   Colocar(cboTipos, "cboTipos", 1800, 240, 2055, 315);
   cboTipos.NombrarPorEtiqueta(
@@ -133,8 +131,8 @@ void frmVelmaras::Cargar() {
   AlBordeDelEvento([this] {
     Conversor.llenarComboBoxTipos(cboTipos);
     // Set after the first conversion, which involves no currency.
-    Conversor.Factor(85, 3300);
-    Conversor.Factor(84, 2850);
+    Conversor.Factor(catalogo::Euro, 3300);
+    Conversor.Factor(catalogo::DolarEstadounidense, 2850);
   });
 }
 
@@ -194,7 +192,7 @@ void frmVelmaras::Recalcular() {
 
 void frmVelmaras::Mostrar(const QString& TextoAux, const QString& HabladoAux) {
   Hablado_ = HabladoAux.isEmpty() ? TextoAux : HabladoAux;
-  Label1.Escribir(DeIzquierdaADerecha(TextoAux), HabladoAux);  // left to right in every locale
+  Label1.Escribir(TextoAux, HabladoAux);
 }
 
 // Half a second after the user's last edit of the value, its echo said, so that the result is heard

@@ -11,7 +11,7 @@
 #include "conversion/clsVelmaras.h"
 #include "ui/controles/Anunciador.h"
 #include "ui/controles/CajaDeValor.h"
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/disposicion/VentanaFija.h"
 
@@ -50,7 +50,7 @@ class frmVelmaras : public VentanaFija {
   template <typename Manejador>
   void AlBordeDelEvento(Manejador ManejadorAux);
 
-  EtiquetaDeResultado Label1;
+  TextoDeResultado Label1;
   SelectorQt cboTipos;
   std::array<SelectorQt, 2> cboVelmaras;
   CajaDeValor Text1;

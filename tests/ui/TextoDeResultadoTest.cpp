@@ -19,13 +19,13 @@
 #include "Pixeles.h"
 #include "ResultadoEsperado.h"
 #include "catalogue/Catalogo.h"
-#include "ui/controles/EtiquetaDeResultado.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/controles/SelectorQt.h"
 #include "ui/ventanas/frmVelmaras.h"
 
 namespace {
 
-using velmaras::ui::EtiquetaDeResultado;
+using velmaras::ui::TextoDeResultado;
 using velmaras::ui::frmVelmaras;
 using velmaras::ui::SelectorQt;
 namespace catalogo = velmaras::catalogo;
@@ -35,11 +35,11 @@ namespace catalogo = velmaras::catalogo;
 const char* const ValoresAnchos[] = {"-1.23456789012346E-100", "-1.23456789012346E+100",
                                      "-1.79769313486231E+308"};
 
-// The ink of the label's text, inside its frame with a pixel to spare on every side, and
+// The ink of the result's text, inside its border with a pixel to spare on every side, and
 // centred both ways.
-void ComprobarQueSeVeEntero(EtiquetaDeResultado& EtiquetaAux) {
-  const QImage imagen = pixeles::Captura(EtiquetaAux);
-  const QRect dentro = pixeles::EnPixeles(imagen, EtiquetaAux.contentsRect());
+void ComprobarQueSeVeEntero(TextoDeResultado& ResultadoAux) {
+  const QImage imagen = pixeles::Captura(ResultadoAux);
+  const QRect dentro = pixeles::EnPixeles(imagen, ResultadoAux.viewport()->geometry());
   const QRect tinta = pixeles::CajaDeTinta(imagen, dentro);
   ASSERT_FALSE(tinta.isEmpty()) << "no text drawn";
   EXPECT_GT(tinta.left(), dentro.left());
@@ -96,7 +96,7 @@ class ResultadoEntero : public ::testing::TestWithParam<Fila> {
 TEST_P(ResultadoEntero, SeVeEnteroDentroDelMarco) {
   const catalogo::Tipo& tipo = catalogo::Tipos[static_cast<std::size_t>(GetParam().Tipo)];
   ventana.show();
-  auto& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+  auto& etiqueta = *ventana.findChild<TextoDeResultado*>("Label1");
   const QFontMetrics medidas(ventana.font());
   QString mayor;
   std::int32_t origen = 0;
@@ -119,7 +119,7 @@ TEST_P(ResultadoEntero, SeVeEnteroDentroDelMarco) {
   ventana.findChild<SelectorQt*>("cboVelmaras(0)")->Seleccionar(origen - tipo.PrimeraUnidad);
   ventana.findChild<SelectorQt*>("cboVelmaras(1)")->Seleccionar(destino - tipo.PrimeraUnidad);
   ventana.findChild<QLineEdit*>("Text1")->setText(valor);
-  ASSERT_EQ(etiqueta.text(), mayor);
+  ASSERT_EQ(etiqueta.toPlainText(), mayor);
   SCOPED_TRACE(mayor.toStdString());
   ComprobarQueSeVeEntero(etiqueta);
 }
@@ -144,17 +144,39 @@ INSTANTIATE_TEST_SUITE_P(Etiqueta, ResultadoEntero, ::testing::ValuesIn(Filas())
 TEST(Etiqueta, LetraMenorSoloCuandoNoCabe) {
   QWidget ventana;
   ventana.resize(400, 200);
-  EtiquetaDeResultado etiqueta(&ventana);
+  TextoDeResultado etiqueta(&ventana);
   etiqueta.setGeometry(24, 24, 233, 33);
   ventana.show();
   const QString largo = QString("-1.23456789012346E-100 Fanegadas -> ").repeated(2);
   etiqueta.Escribir(largo);
   EXPECT_LT(etiqueta.font().pointSizeF(), ventana.font().pointSizeF());
-  EXPECT_GE(etiqueta.font().pointSizeF(), EtiquetaDeResultado::Minimo);
+  EXPECT_GE(etiqueta.font().pointSizeF(), TextoDeResultado::Minimo);
   ComprobarQueSeVeEntero(etiqueta);
   etiqueta.Escribir("100 m -> 100 m");
   EXPECT_EQ(etiqueta.font(), ventana.font());
   ComprobarQueSeVeEntero(etiqueta);
+}
+
+// A later font of the window reaches the result, whose own font is the window's again once its
+// text fits, after a text that made it shrink.
+TEST(Etiqueta, SigueLaLetraDeLaVentana) {
+  QWidget ventana;
+  QFont propia = ventana.font();
+  propia.setPointSizeF(9);
+  ventana.setFont(propia);  // the window's own, as a window of the program has
+  ventana.resize(400, 200);
+  TextoDeResultado etiqueta(&ventana);
+  etiqueta.setGeometry(24, 24, 233, 33);
+  ventana.show();
+  etiqueta.Escribir(QString("-1.23456789012346E-100 Fanegadas -> ").repeated(2));
+  ASSERT_LT(etiqueta.font().pointSizeF(), ventana.font().pointSizeF());
+  etiqueta.Escribir("1 m -> 1 m");
+  for (const double puntos : {11.0, 8.0}) {
+    QFont fuente = ventana.font();
+    fuente.setPointSizeF(puntos);
+    ventana.setFont(fuente);
+    EXPECT_EQ(etiqueta.font().pointSizeF(), puntos);
+  }
 }
 
 class Copiar : public ::testing::Test {
@@ -172,18 +194,24 @@ class Copiar : public ::testing::Test {
     return *menu;
   }
   QPoint Clic() const { return etiqueta.geometry().center() - QPoint(etiqueta.width() / 4, 0); }
+  static QAction& CopiarDe(QMenu& MenuAux) {
+    auto* copiar = MenuAux.findChild<QAction*>("edit-copy");
+    if (copiar == nullptr) throw std::runtime_error("no Copiar");
+    return *copiar;
+  }
 
   LocalidadFijada localidad{"C"};
   frmVelmaras ventana;
-  EtiquetaDeResultado& etiqueta = *ventana.findChild<EtiquetaDeResultado*>("Label1");
+  TextoDeResultado& etiqueta = *ventana.findChild<TextoDeResultado*>("Label1");
+  QWidget& vista = *etiqueta.viewport();
 };
 
+// Qt's menu, in Spanish, whose "Copiar" takes the whole line while nothing is selected.
 TEST_F(Copiar, SinSeleccionCopiaLaLineaEntera) {
   QMenu& menu = MenuDelResultado();
-  ASSERT_EQ(menu.actions().size(), 1);
-  QAction& copiar = *menu.actions().front();
-  EXPECT_EQ(copiar.text(), "Copiar");
-  EXPECT_TRUE(copiar.shortcut().isEmpty());
+  QAction& copiar = CopiarDe(menu);
+  EXPECT_TRUE(copiar.text().startsWith("&Copiar")) << copiar.text().toStdString();
+  EXPECT_TRUE(copiar.isEnabled());
   // Under the pointer, with no item chosen for the mouse.
   EXPECT_EQ(menu.pos(), ventana.mapToGlobal(Clic()));
   EXPECT_EQ(menu.activeAction(), nullptr);
@@ -194,17 +222,17 @@ TEST_F(Copiar, SinSeleccionCopiaLaLineaEntera) {
 
 // A drag over the text selects part of it, and only that part is copied.
 TEST_F(Copiar, ConSeleccionCopiaLoSeleccionado) {
-  const QRect dentro = etiqueta.contentsRect();
+  const QRect dentro = vista.rect();
   const QPoint desde(dentro.left() + 2, dentro.center().y());
-  QTest::mousePress(&etiqueta, Qt::LeftButton, {}, desde);
-  QTest::mouseMove(&etiqueta, dentro.center());
-  QTest::mouseRelease(&etiqueta, Qt::LeftButton, {}, dentro.center());
-  const QString elegido = etiqueta.selectedText();
+  QTest::mousePress(&vista, Qt::LeftButton, {}, desde);
+  QTest::mouseMove(&vista, dentro.center());
+  QTest::mouseRelease(&vista, Qt::LeftButton, {}, dentro.center());
+  const QString elegido = etiqueta.textCursor().selectedText();
   ASSERT_FALSE(elegido.isEmpty());
   EXPECT_TRUE(QString("100 m -> 100 m").startsWith(elegido));
   EXPECT_LT(elegido.size(), 14);
   QMenu& menu = MenuDelResultado();
-  menu.actions().front()->trigger();
+  CopiarDe(menu).trigger();
   menu.close();
   EXPECT_EQ(QApplication::clipboard()->text(), elegido);
 }
@@ -214,8 +242,8 @@ TEST_F(Copiar, ConSeleccionCopiaLoSeleccionado) {
 TEST_F(Copiar, ElRatonNoDaElFocoNiHayAtajos) {
   ventana.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-  QTest::mouseClick(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
-  QTest::mouseDClick(&etiqueta, Qt::LeftButton, {}, etiqueta.contentsRect().center());
+  QTest::mouseClick(&vista, Qt::LeftButton, {}, vista.rect().center());
+  QTest::mouseDClick(&vista, Qt::LeftButton, {}, vista.rect().center());
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "cboTipos");
   QStringList recorrido;
   for (int i = 0; i < 6; ++i) {

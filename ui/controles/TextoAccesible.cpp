@@ -1,0 +1,207 @@
+// SPDX-FileCopyrightText: 2026 El equipo de Velmaras metricas
+// SPDX-License-Identifier: MIT
+
+#include "ui/controles/TextoAccesible.h"
+
+#include <QAccessible>
+#include <QTextBoundaryFinder>
+
+#include "ui/controles/CajaDeValor.h"
+#include "ui/controles/TextoDeResultado.h"
+
+namespace velmaras::ui {
+namespace {
+
+constexpr QTextBoundaryFinder::BoundaryReasons Limite =
+    QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+
+// The piece of the text around an offset, from the item's boundary at or before it to the next
+// one; at the text's end, its last piece.  Qt's finder returns -1 and stays lost once asked past
+// either end, so it is never asked there.
+void Pieza(const QString& TextoAux, QTextBoundaryFinder::BoundaryType TipoAux, int OffsetAux,
+           int* InicioAux, int* FinAux) {
+  const auto n = static_cast<int>(TextoAux.size());
+  QTextBoundaryFinder buscador(TipoAux, TextoAux);
+  buscador.setPosition(OffsetAux);
+  if (OffsetAux == n && n > 0) buscador.toPreviousBoundary();
+  while (buscador.position() > 0 && !(buscador.boundaryReasons() & Limite)) {
+    buscador.toPreviousBoundary();
+  }
+  *InicioAux = static_cast<int>(buscador.position());
+  do {
+    if (buscador.position() >= n) break;
+    buscador.toNextBoundary();
+  } while (!(buscador.boundaryReasons() & Limite));
+  *FinAux = static_cast<int>(buscador.position());
+}
+
+// Qt's own interface of a text control, answering for it but where a subclass says otherwise:
+// the pieces of text and their attributes.
+class DeQtSalvo : public QAccessibleInterface, public QAccessibleTextInterface {
+ public:
+  explicit DeQtSalvo(QAccessibleInterface& DeQtAux)
+      : DeQt_(DeQtAux), TextoDeQt_(*DeQtAux.textInterface()) {}
+  ~DeQtSalvo() override { QAccessible::deleteAccessibleInterface(IdDeQt_); }
+  DeQtSalvo(const DeQtSalvo&) = delete;
+  DeQtSalvo& operator=(const DeQtSalvo&) = delete;
+
+  [[nodiscard]] bool isValid() const override { return DeQt_.isValid(); }
+  [[nodiscard]] QObject* object() const override { return DeQt_.object(); }
+  [[nodiscard]] QWindow* window() const override { return DeQt_.window(); }
+  [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation RelacionAux) const override {
+    return DeQt_.relations(RelacionAux);
+  }
+  [[nodiscard]] QAccessibleInterface* focusChild() const override { return DeQt_.focusChild(); }
+  [[nodiscard]] QAccessibleInterface* childAt(int XAux, int YAux) const override {
+    return DeQt_.childAt(XAux, YAux);
+  }
+  [[nodiscard]] QAccessibleInterface* parent() const override { return DeQt_.parent(); }
+  [[nodiscard]] QAccessibleInterface* child(int IndiceAux) const override {
+    return DeQt_.child(IndiceAux);
+  }
+  [[nodiscard]] int childCount() const override { return DeQt_.childCount(); }
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* HijoAux) const override {
+    return DeQt_.indexOfChild(HijoAux);
+  }
+  [[nodiscard]] QString text(QAccessible::Text TipoAux) const override {
+    return DeQt_.text(TipoAux);
+  }
+  void setText(QAccessible::Text TipoAux, const QString& TextoAux) override {
+    DeQt_.setText(TipoAux, TextoAux);
+  }
+  [[nodiscard]] QRect rect() const override { return DeQt_.rect(); }
+  [[nodiscard]] QAccessible::Role role() const override { return DeQt_.role(); }
+  [[nodiscard]] QAccessible::State state() const override { return DeQt_.state(); }
+  void* interface_cast(QAccessible::InterfaceType TipoAux) override {
+    if (TipoAux == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return DeQt_.interface_cast(TipoAux);
+  }
+
+  void selection(int IndiceAux, int* InicioAux, int* FinAux) const override {
+    TextoDeQt_.selection(IndiceAux, InicioAux, FinAux);
+  }
+  [[nodiscard]] int selectionCount() const override { return TextoDeQt_.selectionCount(); }
+  void addSelection(int InicioAux, int FinAux) override {
+    TextoDeQt_.addSelection(InicioAux, FinAux);
+  }
+  void removeSelection(int IndiceAux) override { TextoDeQt_.removeSelection(IndiceAux); }
+  void setSelection(int IndiceAux, int InicioAux, int FinAux) override {
+    TextoDeQt_.setSelection(IndiceAux, InicioAux, FinAux);
+  }
+  [[nodiscard]] int cursorPosition() const override { return TextoDeQt_.cursorPosition(); }
+  void setCursorPosition(int PosicionAux) override { TextoDeQt_.setCursorPosition(PosicionAux); }
+  [[nodiscard]] QString text(int InicioAux, int FinAux) const override {
+    return TextoDeQt_.text(InicioAux, FinAux);
+  }
+  [[nodiscard]] int characterCount() const override { return TextoDeQt_.characterCount(); }
+  [[nodiscard]] QRect characterRect(int OffsetAux) const override {
+    return TextoDeQt_.characterRect(OffsetAux);
+  }
+  [[nodiscard]] int offsetAtPoint(const QPoint& PuntoAux) const override {
+    return TextoDeQt_.offsetAtPoint(PuntoAux);
+  }
+  void scrollToSubstring(int InicioAux, int FinAux) override {
+    TextoDeQt_.scrollToSubstring(InicioAux, FinAux);
+  }
+  QAccessible::Id IdDeQt_ = 0;
+
+ private:
+  QAccessibleInterface& DeQt_;
+  QAccessibleTextInterface& TextoDeQt_;
+};
+
+// The value box and the result: their pieces of text by word and sentence, and their attributes,
+// one run over the whole text, since each writes in one font and one colour.
+class CajaAccesible : public DeQtSalvo {
+ public:
+  using DeQtSalvo::DeQtSalvo;
+
+  [[nodiscard]] QString attributes(int, int* InicioAux, int* FinAux) const override {
+    *InicioAux = 0;
+    *FinAux = characterCount();
+    return {};
+  }
+
+  [[nodiscard]] QString textAtOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
+                                     int* InicioAux, int* FinAux) const override {
+    return Leer(OffsetAux, TipoAux, 0, InicioAux, FinAux);
+  }
+  [[nodiscard]] QString textBeforeOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
+                                         int* InicioAux, int* FinAux) const override {
+    return Leer(OffsetAux, TipoAux, -1, InicioAux, FinAux);
+  }
+  [[nodiscard]] QString textAfterOffset(int OffsetAux, QAccessible::TextBoundaryType TipoAux,
+                                        int* InicioAux, int* FinAux) const override {
+    return Leer(OffsetAux, TipoAux, 1, InicioAux, FinAux);
+  }
+
+ private:
+  // The piece at the offset, or the one just before (-1) or after (+1) it; a piece before the
+  // first or after the last is the empty text at that end.  A line or a paragraph is the whole
+  // text, one line.
+  QString Leer(int OffsetAux, QAccessible::TextBoundaryType TipoAux, int CualAux, int* InicioAux,
+               int* FinAux) const {
+    const QString texto = text(0, characterCount());
+    const auto n = static_cast<int>(texto.size());
+    if (OffsetAux == -2) OffsetAux = cursorPosition();
+    if (OffsetAux == -1) OffsetAux = n;
+    *InicioAux = *FinAux = -1;
+    if (OffsetAux < 0 || OffsetAux > n) return {};
+    QTextBoundaryFinder::BoundaryType tipo = QTextBoundaryFinder::Grapheme;
+    switch (TipoAux) {
+      case QAccessible::CharBoundary:
+        break;
+      case QAccessible::WordBoundary:
+        tipo = QTextBoundaryFinder::Word;
+        break;
+      case QAccessible::SentenceBoundary:
+        tipo = QTextBoundaryFinder::Sentence;
+        break;
+      default:
+        *InicioAux = CualAux == 1 ? n : 0;
+        *FinAux = CualAux == -1 ? 0 : n;
+        return texto.mid(*InicioAux, *FinAux - *InicioAux);
+    }
+    Pieza(texto, tipo, OffsetAux, InicioAux, FinAux);
+    if (CualAux == -1) {
+      if (*InicioAux == 0) *FinAux = 0;
+      else Pieza(texto, tipo, *InicioAux - 1, InicioAux, FinAux);
+    } else if (CualAux == 1) {
+      if (*FinAux == n) *InicioAux = n;
+      else Pieza(texto, tipo, *FinAux, InicioAux, FinAux);
+    }
+    return texto.mid(*InicioAux, *FinAux - *InicioAux);
+  }
+};
+
+// The result, a text that is read, not written: as a label, a screen reader speaks its name, the
+// line with the units' names, where as an edit it would speak the shown line.
+class ResultadoAccesible : public CajaAccesible {
+ public:
+  using CajaAccesible::CajaAccesible;
+
+  [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
+};
+
+}  // namespace
+
+// Qt's own interface is asked for by asking Qt once more, with this factory silent; Qt keeps it
+// registered under its own id, which goes with ours.
+QAccessibleInterface* InterfazDeTexto(const QString&, QObject* ObjetoAux) {
+  thread_local bool preguntando = false;
+  const bool esCaja = dynamic_cast<CajaDeValor*>(ObjetoAux) != nullptr;
+  if (preguntando || (!esCaja && dynamic_cast<TextoDeResultado*>(ObjetoAux) == nullptr)) {
+    return nullptr;
+  }
+  preguntando = true;
+  QAccessibleInterface* deQt = QAccessible::queryAccessibleInterface(ObjetoAux);
+  preguntando = false;
+  if (deQt == nullptr || deQt->textInterface() == nullptr) return nullptr;
+  DeQtSalvo* propia = esCaja ? static_cast<DeQtSalvo*>(new CajaAccesible(*deQt))
+                             : static_cast<DeQtSalvo*>(new ResultadoAccesible(*deQt));
+  propia->IdDeQt_ = QAccessible::uniqueId(deQt);
+  return propia;
+}
+
+}  // namespace velmaras::ui
