@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextEdit>
 #include <array>
+#include <functional>
 
 #include "Suelo.h"
 
@@ -45,17 +47,32 @@ int main(int argc, char** argv) {
                            qRound(SitioAux.Ancho * escala), qRound(SitioAux.Alto * escala));
   };
 
-  // The result is the window's kind of control with its features, in plain Qt: a label whose text
-  // the mouse and the keys select (Qt lays such a text out through a text document, and draws it
-  // in a second flush).  With a third argument, "sin-seleccion", a label of static text, for the
-  // context of what that costs.
-  QLabel resultado("100 m -> 100 m", &dialogo);
-  resultado.setFrameShape(QFrame::Box);
-  resultado.setAlignment(Qt::AlignCenter);
-  if (QApplication::arguments().value(3) != "sin-seleccion") {
-    resultado.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // The result is the window's kind of control with its features, in plain Qt: a read-only text
+  // whose text the mouse and the keys select, centred and wrapped.  With a third argument,
+  // "sin-seleccion", a label of static text, for the context of what that costs.
+  QWidget* resultado = nullptr;
+  std::function<void(const QString&)> escribir;
+  if (QApplication::arguments().value(3) == "sin-seleccion") {
+    auto* etiqueta = new QLabel(&dialogo);
+    etiqueta->setFrameShape(QFrame::Box);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    escribir = [etiqueta](const QString& TextoAux) { etiqueta->setText(TextoAux); };
+    resultado = etiqueta;
+  } else {
+    auto* texto = new QTextEdit(&dialogo);
+    texto->setReadOnly(true);
+    texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    texto->setFrameShape(QFrame::Box);
+    texto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTextOption opciones(Qt::AlignHCenter);
+    opciones.setWrapMode(QTextOption::WordWrap);
+    texto->document()->setDefaultTextOption(opciones);
+    escribir = [texto](const QString& TextoAux) { texto->setPlainText(TextoAux); };
+    resultado = texto;
   }
-  colocar(resultado, {360, 3120, 3495, 495});
+  escribir("100 m -> 100 m");
+  colocar(*resultado, {360, 3120, 3495, 495});
 
   const QStringList tipos{"Longitud", "Area",        "Volumen", "Tiempo",  "Velocidad",
                           "Masa",     "Fuerza",      "Energia", "Potencia",
@@ -76,8 +93,8 @@ int main(int argc, char** argv) {
   colocar(valor, {1800, 2040, 2055, 375});
   // A keystroke's work without the program's: the result the window shows for "100" or "1005",
   // metres to metres, by the text's length.
-  QObject::connect(&valor, &QLineEdit::textChanged, &resultado, [&valor, &resultado] {
-    resultado.setText(valor.text().size() == 3 ? "100 m -> 100 m" : "1005 m -> 1005 m");
+  QObject::connect(&valor, &QLineEdit::textChanged, resultado, [&valor, &escribir] {
+    escribir(valor.text().size() == 3 ? "100 m -> 100 m" : "1005 m -> 1005 m");
   });
 
   const std::array<std::pair<const char*, Sitio>, 5> rotulos{{

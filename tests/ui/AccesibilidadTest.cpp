@@ -676,7 +676,7 @@ class AnunciosDelDato : public ::testing::Test {
   LocalidadFijada localidad{"C"};
   frmVelmaras ventana;
   QLineEdit& valor = *ventana.findChild<QLineEdit*>("Text1");
-  QLabel& resultado = *ventana.findChild<QLabel*>("Label1");
+  QTextEdit& resultado = *ventana.findChild<QTextEdit*>("Label1");
   std::vector<QString> notificados_;
 };
 
@@ -699,7 +699,7 @@ TEST_F(AnunciosDelDato, ElResultadoTrasUnaPausa) {
   QTest::keyClicks(&valor, "a");
   EXPECT_EQ(TrasUnaPausa(),
             std::vector<QString>{QString::fromUtf8("No es un número; use el punto decimal")});
-  EXPECT_EQ(resultado.text(), "");
+  EXPECT_EQ(resultado.toPlainText(), "");
 
   // The same line again, after edits in between without a pause, is not told twice.
   QTest::keyClick(&valor, Qt::Key_Backspace);
