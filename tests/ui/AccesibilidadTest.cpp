@@ -482,8 +482,8 @@ TEST(Accesibilidad, NombresConAcentos) {
 }
 
 // The result as assistive technology meets it: heard with its units' full names, read by braille
-// and by its caret as it is shown, without the display's direction marks; its caret, selection and
-// return from the menu announced.
+// and by its caret as it is shown, without the display's direction marks, and empty, as it is
+// heard; its caret, selection and return from the menu announced.
 namespace resultado {
 
 using velmaras::ui::TextoDeResultado;
@@ -496,6 +496,7 @@ struct Lectura {
   const char* Valor;
   const char* Mostrado;
   const char* Dicho;
+  const char* Braille;  // the text braille builds its line from
 
   friend void PrintTo(const Lectura& LecturaAux, std::ostream* SalidaAux) {
     *SalidaAux << LecturaAux.Nombre;
@@ -522,18 +523,21 @@ TEST_P(ResultadoLeido, OidoConNombresLeidoComoSeMuestra) {
   EXPECT_EQ(lectura.text(QAccessible::Name), QString::fromUtf8(caso.Dicho));
   QAccessibleTextInterface* texto = lectura.textInterface();
   ASSERT_NE(texto, nullptr);
-  EXPECT_EQ(texto->text(0, texto->characterCount()), QString::fromUtf8(caso.Mostrado));
+  EXPECT_EQ(texto->text(0, texto->characterCount()), QString::fromUtf8(caso.Braille));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Resultado, ResultadoLeido,
     ::testing::Values(Lectura{"temperatura", 10, 0, 1, "100", "100 \u00baC -> 212 \u00baF",
-                              "100 grados Celsius -> 212 grados Fahrenheit"},
+                              "100 grados Celsius -> 212 grados Fahrenheit",
+                              "100 \u00baC -> 212 \u00baF"},
                       Lectura{"area", 1, 0, 1, "1", "1 m^2 -> 10000 cm^2",
-                              "1 metro cuadrado -> 10000 centímetros cuadrados"},
+                              "1 metro cuadrado -> 10000 centímetros cuadrados",
+                              "1 m^2 -> 10000 cm^2"},
                       Lectura{"fuera_de_rango", 0, 7, 13, "1e308", "1E+308 km -> fuera de rango",
-                              "1E+308 kilómetros -> fuera de rango"},
-                      Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado"}),
+                              "1E+308 kilómetros -> fuera de rango",
+                              "1E+308 km -> fuera de rango"},
+                      Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado", "sin resultado"}),
     NombreDeFila{});
 
 std::vector<QString>* Anunciados = nullptr;

@@ -182,6 +182,20 @@ class ResultadoAccesible : public CajaAccesible {
   using CajaAccesible::CajaAccesible;
 
   [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+  // Empty, it reads as its name, "sin resultado", which braille builds its line from, as speech
+  // does; the screen shows nothing.
+  using CajaAccesible::text;
+  [[nodiscard]] QString text(int InicioAux, int FinAux) const override {
+    return Leido().mid(InicioAux, FinAux - InicioAux);
+  }
+  [[nodiscard]] int characterCount() const override { return static_cast<int>(Leido().size()); }
+
+ private:
+  [[nodiscard]] QString Leido() const {
+    const int mostrados = CajaAccesible::characterCount();
+    return mostrados == 0 ? text(QAccessible::Name) : CajaAccesible::text(0, mostrados);
+  }
 };
 
 }  // namespace
