@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -539,6 +540,32 @@ INSTANTIATE_TEST_SUITE_P(
                               "1E+308 km -> fuera de rango"},
                       Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado", "sin resultado"}),
     NombreDeFila{});
+
+// The open menu of the value box or of the result, a window of its own, is found under the
+// control it names as its parent, where a screen reader looks for it before it reads the menu
+// around its item; closed, it is gone from there.
+TEST(Resultado, ElMenuAbiertoEsHijoDeSuControl) {
+  frmVelmaras ventana;
+  ventana.show();
+  for (const char* nombre : {"Label1", "Text1"}) {
+    SCOPED_TRACE(nombre);
+    auto& control = *ventana.findChild<QWidget*>(nombre);
+    QAccessibleInterface& lectura = *QAccessible::queryAccessibleInterface(&control);
+    const int hijos = lectura.childCount();
+    QContextMenuEvent pedido(QContextMenuEvent::Keyboard, control.rect().center(),
+                             control.mapToGlobal(control.rect().center()));
+    QApplication::sendEvent(&control, &pedido);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface& delMenu = *QAccessible::queryAccessibleInterface(menu);
+    ASSERT_EQ(delMenu.parent(), &lectura);
+    EXPECT_EQ(lectura.indexOfChild(&delMenu), hijos);
+    EXPECT_EQ(lectura.childCount(), hijos + 1);
+    EXPECT_EQ(lectura.child(hijos), &delMenu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(lectura.childCount(), hijos);
+  }
+}
 
 std::vector<QString>* Anunciados = nullptr;
 TextoDeResultado* Anunciante = nullptr;
