@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -482,8 +483,8 @@ TEST(Accesibilidad, NombresConAcentos) {
 }
 
 // The result as assistive technology meets it: heard with its units' full names, read by braille
-// and by its caret as it is shown, without the display's direction marks; its caret, selection and
-// return from the menu announced.
+// and by its caret as it is shown, without the display's direction marks, and empty, as it is
+// heard; its caret, selection and return from the menu announced.
 namespace resultado {
 
 using velmaras::ui::TextoDeResultado;
@@ -496,6 +497,7 @@ struct Lectura {
   const char* Valor;
   const char* Mostrado;
   const char* Dicho;
+  const char* Braille;  // the text braille builds its line from
 
   friend void PrintTo(const Lectura& LecturaAux, std::ostream* SalidaAux) {
     *SalidaAux << LecturaAux.Nombre;
@@ -522,19 +524,48 @@ TEST_P(ResultadoLeido, OidoConNombresLeidoComoSeMuestra) {
   EXPECT_EQ(lectura.text(QAccessible::Name), QString::fromUtf8(caso.Dicho));
   QAccessibleTextInterface* texto = lectura.textInterface();
   ASSERT_NE(texto, nullptr);
-  EXPECT_EQ(texto->text(0, texto->characterCount()), QString::fromUtf8(caso.Mostrado));
+  EXPECT_EQ(texto->text(0, texto->characterCount()), QString::fromUtf8(caso.Braille));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Resultado, ResultadoLeido,
     ::testing::Values(Lectura{"temperatura", 10, 0, 1, "100", "100 \u00baC -> 212 \u00baF",
-                              "100 grados Celsius -> 212 grados Fahrenheit"},
+                              "100 grados Celsius -> 212 grados Fahrenheit",
+                              "100 \u00baC -> 212 \u00baF"},
                       Lectura{"area", 1, 0, 1, "1", "1 m^2 -> 10000 cm^2",
-                              "1 metro cuadrado -> 10000 centímetros cuadrados"},
+                              "1 metro cuadrado -> 10000 centímetros cuadrados",
+                              "1 m^2 -> 10000 cm^2"},
                       Lectura{"fuera_de_rango", 0, 7, 13, "1e308", "1E+308 km -> fuera de rango",
-                              "1E+308 kilómetros -> fuera de rango"},
-                      Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado"}),
+                              "1E+308 kilómetros -> fuera de rango",
+                              "1E+308 km -> fuera de rango"},
+                      Lectura{"sin_numero", 0, 0, 0, "abc", "", "sin resultado", "sin resultado"}),
     NombreDeFila{});
+
+// The open menu of the value box or of the result, a window of its own, is found under the
+// control it names as its parent, where a screen reader looks for it before it reads the menu
+// around its item; closed, it is gone from there.
+TEST(Resultado, ElMenuAbiertoEsHijoDeSuControl) {
+  frmVelmaras ventana;
+  ventana.show();
+  for (const char* nombre : {"Label1", "Text1"}) {
+    SCOPED_TRACE(nombre);
+    auto& control = *ventana.findChild<QWidget*>(nombre);
+    QAccessibleInterface& lectura = *QAccessible::queryAccessibleInterface(&control);
+    const int hijos = lectura.childCount();
+    QContextMenuEvent pedido(QContextMenuEvent::Keyboard, control.rect().center(),
+                             control.mapToGlobal(control.rect().center()));
+    QApplication::sendEvent(&control, &pedido);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface& delMenu = *QAccessible::queryAccessibleInterface(menu);
+    ASSERT_EQ(delMenu.parent(), &lectura);
+    EXPECT_EQ(lectura.indexOfChild(&delMenu), hijos);
+    EXPECT_EQ(lectura.childCount(), hijos + 1);
+    EXPECT_EQ(lectura.child(hijos), &delMenu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(lectura.childCount(), hijos);
+  }
+}
 
 std::vector<QString>* Anunciados = nullptr;
 TextoDeResultado* Anunciante = nullptr;

@@ -57,7 +57,8 @@ TEST_P(PiezasDeTexto, RespondenDentroDelTexto) {
   ASSERT_NE(texto, nullptr);
   const int n = texto->characterCount();
   const QString entero = texto->text(0, n);
-  ASSERT_EQ(n == 0, *fila.De.Valor == '\0');
+  // An empty box is empty; the result, then, reads "sin resultado".
+  ASSERT_EQ(n == 0, *fila.De.Valor == '\0' && std::string(fila.Control) == "Text1");
   using Pregunta = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
                                                           int*, int*) const;
   const struct {

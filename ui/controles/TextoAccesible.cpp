@@ -4,6 +4,7 @@
 #include "ui/controles/TextoAccesible.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QTextBoundaryFinder>
 
 #include "ui/controles/CajaDeValor.h"
@@ -35,15 +36,13 @@ void Pieza(const QString& TextoAux, QTextBoundaryFinder::BoundaryType TipoAux, i
   *FinAux = static_cast<int>(buscador.position());
 }
 
-// Qt's own interface of a text control, answering for it but where a subclass says otherwise:
-// the pieces of text and their attributes.
-class DeQtSalvo : public QAccessibleInterface, public QAccessibleTextInterface {
+// Qt's own interface of a control, answering for it but where a subclass says otherwise.
+class DeQt : public QAccessibleInterface {
  public:
-  explicit DeQtSalvo(QAccessibleInterface& DeQtAux)
-      : DeQt_(DeQtAux), TextoDeQt_(*DeQtAux.textInterface()) {}
-  ~DeQtSalvo() override { QAccessible::deleteAccessibleInterface(IdDeQt_); }
-  DeQtSalvo(const DeQtSalvo&) = delete;
-  DeQtSalvo& operator=(const DeQtSalvo&) = delete;
+  explicit DeQt(QAccessibleInterface& DeQtAux) : DeQt_(DeQtAux) {}
+  ~DeQt() override { QAccessible::deleteAccessibleInterface(IdDeQt_); }
+  DeQt(const DeQt&) = delete;
+  DeQt& operator=(const DeQt&) = delete;
 
   [[nodiscard]] bool isValid() const override { return DeQt_.isValid(); }
   [[nodiscard]] QObject* object() const override { return DeQt_.object(); }
@@ -74,8 +73,54 @@ class DeQtSalvo : public QAccessibleInterface, public QAccessibleTextInterface {
   [[nodiscard]] QAccessible::Role role() const override { return DeQt_.role(); }
   [[nodiscard]] QAccessible::State state() const override { return DeQt_.state(); }
   void* interface_cast(QAccessible::InterfaceType TipoAux) override {
-    if (TipoAux == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return DeQt_.interface_cast(TipoAux);
+  }
+  QAccessible::Id IdDeQt_ = 0;
+
+ private:
+  QAccessibleInterface& DeQt_;
+};
+
+// A text control's menu, a window, which Qt hangs from the application, where no window of its
+// kind is listed: it hangs from its control instead, which lists it.
+class MenuAccesible : public DeQt {
+ public:
+  using DeQt::DeQt;
+
+  [[nodiscard]] QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+};
+
+// Qt's own interface of a text control, answering for it but where a subclass says otherwise:
+// the pieces of text and their attributes.  Its open menu is its last child.
+class DeQtSalvo : public DeQt, public QAccessibleTextInterface {
+ public:
+  explicit DeQtSalvo(QAccessibleInterface& DeQtAux)
+      : DeQt(DeQtAux), TextoDeQt_(*DeQtAux.textInterface()) {}
+
+  using DeQt::text;
+
+  [[nodiscard]] int childCount() const override {
+    return DeQt::childCount() + (Menu() != nullptr ? 1 : 0);
+  }
+  [[nodiscard]] QAccessibleInterface* child(int IndiceAux) const override {
+    QMenu* menu = Menu();
+    if (menu != nullptr && IndiceAux == DeQt::childCount()) {
+      return QAccessible::queryAccessibleInterface(menu);
+    }
+    return DeQt::child(IndiceAux);
+  }
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* HijoAux) const override {
+    QMenu* menu = Menu();
+    if (menu != nullptr && HijoAux != nullptr && HijoAux->object() == menu) {
+      return DeQt::childCount();
+    }
+    return DeQt::indexOfChild(HijoAux);
+  }
+  void* interface_cast(QAccessible::InterfaceType TipoAux) override {
+    if (TipoAux == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return DeQt::interface_cast(TipoAux);
   }
 
   void selection(int IndiceAux, int* InicioAux, int* FinAux) const override {
@@ -104,10 +149,15 @@ class DeQtSalvo : public QAccessibleInterface, public QAccessibleTextInterface {
   void scrollToSubstring(int InicioAux, int FinAux) override {
     TextoDeQt_.scrollToSubstring(InicioAux, FinAux);
   }
-  QAccessible::Id IdDeQt_ = 0;
 
  private:
-  QAccessibleInterface& DeQt_;
+  [[nodiscard]] QMenu* Menu() const {
+    for (QMenu* menu : object()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+      if (menu->isVisible()) return menu;
+    }
+    return nullptr;
+  }
+
   QAccessibleTextInterface& TextoDeQt_;
 };
 
@@ -182,6 +232,20 @@ class ResultadoAccesible : public CajaAccesible {
   using CajaAccesible::CajaAccesible;
 
   [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+  // Empty, it reads as its name, "sin resultado", which braille builds its line from, as speech
+  // does; the screen shows nothing.
+  using CajaAccesible::text;
+  [[nodiscard]] QString text(int InicioAux, int FinAux) const override {
+    return Leido().mid(InicioAux, FinAux - InicioAux);
+  }
+  [[nodiscard]] int characterCount() const override { return static_cast<int>(Leido().size()); }
+
+ private:
+  [[nodiscard]] QString Leido() const {
+    const int mostrados = CajaAccesible::characterCount();
+    return mostrados == 0 ? text(QAccessible::Name) : CajaAccesible::text(0, mostrados);
+  }
 };
 
 }  // namespace
@@ -190,16 +254,26 @@ class ResultadoAccesible : public CajaAccesible {
 // registered under its own id, which goes with ours.
 QAccessibleInterface* InterfazDeTexto(const QString&, QObject* ObjetoAux) {
   thread_local bool preguntando = false;
-  const bool esCaja = dynamic_cast<CajaDeValor*>(ObjetoAux) != nullptr;
-  if (preguntando || (!esCaja && dynamic_cast<TextoDeResultado*>(ObjetoAux) == nullptr)) {
-    return nullptr;
-  }
+  const auto esTexto = [](const QObject* CualAux) {
+    return dynamic_cast<const CajaDeValor*>(CualAux) != nullptr ||
+           dynamic_cast<const TextoDeResultado*>(CualAux) != nullptr;
+  };
+  const bool esMenu = qobject_cast<QMenu*>(ObjetoAux) != nullptr && esTexto(ObjetoAux->parent());
+  if (preguntando || (!esMenu && !esTexto(ObjetoAux))) return nullptr;
   preguntando = true;
   QAccessibleInterface* deQt = QAccessible::queryAccessibleInterface(ObjetoAux);
   preguntando = false;
-  if (deQt == nullptr || deQt->textInterface() == nullptr) return nullptr;
-  DeQtSalvo* propia = esCaja ? static_cast<DeQtSalvo*>(new CajaAccesible(*deQt))
-                             : static_cast<DeQtSalvo*>(new ResultadoAccesible(*deQt));
+  if (deQt == nullptr) return nullptr;
+  DeQt* propia = nullptr;
+  if (esMenu) {
+    propia = new MenuAccesible(*deQt);
+  } else if (deQt->textInterface() == nullptr) {
+    return nullptr;
+  } else if (dynamic_cast<CajaDeValor*>(ObjetoAux) != nullptr) {
+    propia = new CajaAccesible(*deQt);
+  } else {
+    propia = new ResultadoAccesible(*deQt);
+  }
   propia->IdDeQt_ = QAccessible::uniqueId(deQt);
   return propia;
 }
