@@ -482,9 +482,30 @@ TEST(Accesibilidad, NombresConAcentos) {
             QString(credito).replace("metricas", QString::fromUtf8("métricas")));
 }
 
+// An active window heard as assistive technology hears it: Qt announces only while a bridge to it
+// is up: on X, with an accessibility bus (ConBusDeAccesibilidad.sh).
+class EnElPuente : public ::testing::Test {
+ protected:
+  // The window shown and active, with the focus on FocoAux; where there is no bridge, the case
+  // is skipped.
+  void Abrir(QWidget& FocoAux) {
+    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "sin puente";
+    for (int i = 0; i < 100 && !QAccessible::isActive(); ++i) QTest::qWait(20);
+    if (!QAccessible::isActive()) GTEST_SKIP() << "sin bus de accesibilidad";
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    FocoAux.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(FocoAux.hasFocus());
+  }
+  void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
+
+  LocalidadFijada localidad{"C"};
+  frmVelmaras ventana;
+};
+
 // The result as assistive technology meets it: heard with its units' full names, read by braille
-// and by its caret as it is shown, without the display's direction marks, and empty, as it is
-// heard; its caret, selection and return from the menu announced.
+// as it is shown, and empty as it is heard; its return from the menu announced.
 namespace resultado {
 
 using velmaras::ui::TextoDeResultado;
@@ -585,32 +606,23 @@ void Anotar(QAccessibleEvent* EventoAux) {
   }
 }
 
-// The focused result of an active window, heard as assistive technology hears it: Qt announces
-// only while a bridge to it is up: on X, with an accessibility bus (ConBusDeAccesibilidad.sh).
-class Anuncios : public ::testing::Test {
+// Its focused result.
+class Anuncios : public EnElPuente {
  protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "sin puente";
-    for (int i = 0; i < 100 && !QAccessible::isActive(); ++i) QTest::qWait(20);
-    if (!QAccessible::isActive()) GTEST_SKIP() << "sin bus de accesibilidad";
-    ventana.show();
-    ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    etiqueta.setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(etiqueta.hasFocus());
+    Abrir(etiqueta);
+    if (IsSkipped() || HasFatalFailure()) return;
     Anunciados = &anunciados_;
     Anunciante = &etiqueta;
     QAccessible::installUpdateHandler(&Anotar);
   }
   void TearDown() override {
-    QAccessible::installUpdateHandler(nullptr);
+    EnElPuente::TearDown();
     Anunciados = nullptr;
   }
 
   std::vector<QString> Tomar() { return std::exchange(anunciados_, {}); }
 
-  LocalidadFijada localidad{"C"};
-  frmVelmaras ventana;
   TextoDeResultado& etiqueta = *ventana.findChild<TextoDeResultado*>("Label1");
 
  private:
@@ -678,23 +690,17 @@ void AnotarNotificacion(QAccessibleEvent* EventoAux) {
 }
 
 // The focused value box of an active window, heard through Qt's bridge, as Anuncios.
-class AnunciosDelDato : public ::testing::Test {
+class AnunciosDelDato : public EnElPuente {
  protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "sin puente";
-    for (int i = 0; i < 100 && !QAccessible::isActive(); ++i) QTest::qWait(20);
-    if (!QAccessible::isActive()) GTEST_SKIP() << "sin bus de accesibilidad";
-    ventana.show();
-    ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    valor.setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(valor.hasFocus());
+    Abrir(valor);
+    if (IsSkipped() || HasFatalFailure()) return;
     valor.selectAll();
     Notificados = &notificados_;
     QAccessible::installUpdateHandler(&AnotarNotificacion);
   }
   void TearDown() override {
-    QAccessible::installUpdateHandler(nullptr);
+    EnElPuente::TearDown();
     Notificados = nullptr;
   }
 
@@ -704,8 +710,6 @@ class AnunciosDelDato : public ::testing::Test {
     return std::exchange(notificados_, {});
   }
 
-  LocalidadFijada localidad{"C"};
-  frmVelmaras ventana;
   QLineEdit& valor = *ventana.findChild<QLineEdit*>("Text1");
   QTextEdit& resultado = *ventana.findChild<QTextEdit*>("Label1");
   std::vector<QString> notificados_;
