@@ -66,19 +66,19 @@ constexpr double Torr = 101325.0 / 760;
 static_assert(Cerca(3, 3 * Pie, 1e-15) && Cerca(5, Pulgada, 1e-15) && Cerca(8, Milla, 1e-15));
 static_assert(Cerca(6, 299792458 * AnioTropico, 1e-11));
 static_assert(Cerca(9, MillaTopografica, 1e-11) && Cerca(10, 1200.0 / 3937, 1e-11));
-static_assert(Cerca(16, 9 * Pie * Pie, 1e-15) && Cerca(17, Pie* Pie, 1e-15));
-static_assert(Cerca(18, Pulgada* Pulgada, 1e-15) && Cerca(22, Milla* Milla, 1e-11));
-static_assert(Cerca(23, MillaTopografica* MillaTopografica, 1e-11));
-static_assert(Cerca(24, MillaTopografica* MillaTopografica / 640, 1e-11));  // the survey acre
-static_assert(Cerca(27, 27 * Pie * Pie * Pie, 1e-15) && Cerca(28, Pie* Pie* Pie, 1e-15));
-static_assert(Cerca(29, Pulgada* Pulgada* Pulgada, 1e-15));
+static_assert(Cerca(16, 9 * Pie * Pie, 1e-15) && Cerca(17, Pie * Pie, 1e-15));
+static_assert(Cerca(18, Pulgada * Pulgada, 1e-15) && Cerca(22, Milla * Milla, 1e-11));
+static_assert(Cerca(23, MillaTopografica * MillaTopografica, 1e-11));
+static_assert(Cerca(24, MillaTopografica * MillaTopografica / 640, 1e-11));  // the survey acre
+static_assert(Cerca(27, 27 * Pie * Pie * Pie, 1e-15) && Cerca(28, Pie * Pie * Pie, 1e-15));
+static_assert(Cerca(29, Pulgada * Pulgada * Pulgada, 1e-15));
 static_assert(Cerca(32, 231 * Pulgada * Pulgada * Pulgada, 1e-15));
 static_assert(Cerca(34, AnioTropico, 1e-11) && Cerca(42, 1 / 3.6, 1e-11));
 static_assert(Cerca(43, Milla / 3600, 1e-15) && Cerca(48, Libra / 16, 1e-15));
-static_assert(Cerca(49, Libra* Gravedad / Pie, 1e-11) && Cerca(51, 2240 * Libra, 1e-15));
-static_assert(Cerca(54, Gravedad / 1000, 1e-15) && Cerca(55, Libra* Gravedad, 1e-11));
+static_assert(Cerca(49, Libra * Gravedad / Pie, 1e-11) && Cerca(51, 2240 * Libra, 1e-15));
+static_assert(Cerca(54, Gravedad / 1000, 1e-15) && Cerca(55, Libra * Gravedad, 1e-11));
 static_assert(Cerca(58, 1000 * 4.1868, 1e-15) && Cerca(62, 550 * Pie * Libra * Gravedad, 1e-11));
-static_assert(Cerca(66, Libra* Gravedad / (Pulgada * Pulgada), 1e-11));
+static_assert(Cerca(66, Libra * Gravedad / (Pulgada * Pulgada), 1e-11));
 static_assert(Cerca(67, Torr, 1e-11) && Cerca(68, Torr, 1e-11) && Cerca(69, 10 * Torr, 1e-11));
 static_assert(Cerca(70, 25.4 * Torr, 1e-11));
 static_assert(Cerca(72, 248.84 / 2.54, 1e-11) && Cerca(73, 24884 / 2.54, 1e-11));

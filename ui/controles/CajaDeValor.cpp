@@ -3,7 +3,6 @@
 
 #include "ui/controles/CajaDeValor.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -49,9 +48,7 @@ QColor ColorDeError(const QPalette& PaletaAux) {
 }  // namespace
 
 CajaDeValor::CajaDeValor(QWidget* PadreAux) : QLineEdit(PadreAux) {
-  // Installed after QApplication's own factory, so that it is asked first.
-  [[maybe_unused]] static const bool instalada =
-      (QAccessible::installFactory(&InterfazDeTexto), true);
+  InstalarInterfazDeTexto();
   // Connected before any owner's handler, which then finds the state already told.
   connect(this, &QLineEdit::textChanged, this, [this] { Revisar(); });
   Describir();

@@ -248,8 +248,6 @@ class ResultadoAccesible : public CajaAccesible {
   }
 };
 
-}  // namespace
-
 // Qt's own interface is asked for by asking Qt once more, with this factory silent; Qt keeps it
 // registered under its own id, which goes with ours.
 QAccessibleInterface* InterfazDeTexto(const QString&, QObject* ObjetoAux) {
@@ -276,6 +274,13 @@ QAccessibleInterface* InterfazDeTexto(const QString&, QObject* ObjetoAux) {
   }
   propia->IdDeQt_ = QAccessible::uniqueId(deQt);
   return propia;
+}
+
+}  // namespace
+
+void InstalarInterfazDeTexto() {
+  [[maybe_unused]] static const bool instalada =
+      (QAccessible::installFactory(&InterfazDeTexto), true);
 }
 
 }  // namespace velmaras::ui

@@ -30,10 +30,7 @@ bool EsDeNumero(QChar CaracterAux) {
 }  // namespace
 
 TextoDeResultado::TextoDeResultado(QWidget* PadreAux) : QTextEdit(PadreAux) {
-  // Installed after QApplication's own factory, so that it is asked first, and before anything
-  // here makes Qt build the widget's interface.
-  [[maybe_unused]] static const bool instalada =
-      (QAccessible::installFactory(&InterfazDeTexto), true);
+  InstalarInterfazDeTexto();
   setReadOnly(true);
   setAcceptRichText(false);
   setUndoRedoEnabled(false);
