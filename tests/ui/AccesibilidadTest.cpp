@@ -125,15 +125,15 @@ TEST(Accesibilidad, VentanaPrincipal) {
   QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(&ventana);
   EXPECT_EQ(raiz->role(), QAccessible::Dialog);
   EXPECT_EQ(raiz->text(QAccessible::Name), QString::fromUtf8("Velmaras métricas"));
-  // A list's name is its current item on Qt 6.4; its caption comes through the relation, and its
-  // description begins with the item's full name.
+  // A list's name is its current item's spoken name; its caption comes through the relation, and
+  // its description begins with that name.
   ComprobarArbol(
       ventana,
       {{"cboTipos", QAccessible::ComboBox, "Longitud",
         "Longitud. Tipo de las unidades entre las que se convierte", "Tipo de unidad:"},
-       {"cboVelmaras(0)", QAccessible::ComboBox, "m",
+       {"cboVelmaras(0)", QAccessible::ComboBox, "metro, m",
         QString::fromUtf8("metro, m. Unidad en la que está escrito el dato"), "Unidad dato:"},
-       {"cboVelmaras(1)", QAccessible::ComboBox, "m",
+       {"cboVelmaras(1)", QAccessible::ComboBox, "metro, m",
         "metro, m. Unidad a la que se convierte el dato", "Unidad a convertir:"},
        {"Text1", QAccessible::EditableText, "Dato a convertir:",
         "Valor que se convierte, escrito en la unidad dato; use el punto decimal",
@@ -369,7 +369,7 @@ TEST_F(VentanaActiva, CadaVistaSeHaceCuandoHaceFalta) {
   EXPECT_EQ(VistaDe(destino), nullptr);
 
   QAccessibleInterface* lectura = QAccessible::queryAccessibleInterface(&origen);
-  EXPECT_EQ(lectura->text(QAccessible::Name), "m^2");
+  EXPECT_EQ(lectura->text(QAccessible::Name), "metro cuadrado, m^2");
   EXPECT_TRUE(lectura->state().expandable);
   EXPECT_FALSE(lectura->state().expanded);
   EXPECT_EQ(lectura->childCount(), 1);  // a screen reader asks for the child it is told of
@@ -387,6 +387,31 @@ TEST_F(VentanaActiva, CadaVistaSeHaceCuandoHaceFalta) {
   ComprobarFila(destino);
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(&destino)->state().expanded);
   destino.hidePopup();
+}
+
+// A list's popup reads as a popup menu, its items' parent and its list's child, so that a screen
+// reader goes from the list to an item with no list presented in between; Qt's own table still
+// answers for it, and each item is read by its spoken name.
+TEST_F(VentanaActiva, ElDesplegableSeLeeComoMenu) {
+  SelectorQt& origen = Lista("cboVelmaras(0)");
+  origen.setFocus();
+  QTest::keyClick(&origen, Qt::Key_Down);
+  QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(&origen);
+  QAccessibleInterface* desplegable = lista->child(0);
+  ASSERT_NE(desplegable, nullptr);
+  EXPECT_EQ(desplegable, QAccessible::queryAccessibleInterface(origen.view()));
+  EXPECT_EQ(desplegable->role(), QAccessible::PopupMenu);
+  EXPECT_EQ(desplegable->parent(), lista);
+  ASSERT_NE(desplegable->tableInterface(), nullptr);
+  EXPECT_EQ(desplegable->tableInterface()->rowCount(), origen.count());
+  EXPECT_EQ(desplegable->tableInterface()->selectedCellCount(), 1);
+  QAccessibleInterface* elemento = desplegable->child(1);
+  ASSERT_NE(elemento, nullptr);
+  EXPECT_EQ(elemento->role(), QAccessible::ListItem);
+  EXPECT_EQ(elemento->parent(), desplegable);
+  EXPECT_EQ(desplegable->indexOfChild(elemento), 1);
+  EXPECT_EQ(elemento->text(QAccessible::Name), QString::fromUtf8("centímetro, cm"));
+  EXPECT_TRUE(elemento->state().focused);
 }
 
 // The focus starts in cboTipos, and the result stands between the value and the button.

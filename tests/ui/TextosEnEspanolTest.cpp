@@ -40,7 +40,8 @@ TEST(TextosDeQt, MenuDelValorEnEspanol) {
 }
 
 // In every type, each item of both unit lists shows its symbol and carries its unit's full name
-// as tooltip and as accessible description, which a screen reader finds in the open list.
+// as tooltip, and the name with the symbol as its accessible name, which a screen reader speaks
+// and shows on braille, in the open list and in the closed one.
 TEST(NombresCompletos, EnCadaElementoDeAmbasListas) {
   for (const auto& tipo : velmaras::catalogo::Tipos) {
     // A window for each type: the accessible items of a list are made once, at the first query.
@@ -59,11 +60,10 @@ TEST(NombresCompletos, EnCadaElementoDeAmbasListas) {
         EXPECT_EQ(lista.itemText(i), AQString(velmaras::catalogo::SimboloDe(unidad)));
         EXPECT_EQ(lista.Etiqueta(i), unidad);
         EXPECT_EQ(lista.itemData(i, Qt::ToolTipRole).toString(), completo);
-        EXPECT_EQ(lista.itemData(i, Qt::AccessibleDescriptionRole).toString(), completo);
         QAccessibleInterface* elemento = vista->child(i);
         ASSERT_NE(elemento, nullptr);
-        EXPECT_EQ(elemento->text(QAccessible::Name), lista.itemText(i));
-        EXPECT_EQ(elemento->text(QAccessible::Description), completo);
+        EXPECT_EQ(elemento->text(QAccessible::Name), completo + ", " + lista.itemText(i));
+        EXPECT_EQ(elemento->text(QAccessible::Description), "");
       }
     }
   }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "errors/ErrorVelmaras.h"
+#include "ui/controles/DeQt.h"
 #include "ui/controles/TextoQt.h"
 
 namespace velmaras::ui {
@@ -104,7 +105,7 @@ class SelectorAccesible : public QAccessibleWidget, public QAccessibleTextInterf
   }
 };
 
-// The items' model, where type-ahead finds an item by its shown text or by its description: the
+// The items' model, where type-ahead finds an item by its shown text or by its spoken name: the
 // unit lists show symbols, and people look for a unit by its name.
 class ModeloConNombres : public QStandardItemModel {
  public:
@@ -124,7 +125,7 @@ class ModeloConNombres : public QStandardItemModel {
     for (int i = 0; i < vistas && halladas.size() != CuantosAux; ++i) {
       const QModelIndex fila =
           index((InicioAux.row() + i) % filas, InicioAux.column(), InicioAux.parent());
-      for (const int rol : {int(Qt::DisplayRole), int(Qt::AccessibleDescriptionRole)}) {
+      for (const int rol : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)}) {
         if (fila.data(rol).toString().startsWith(buscado, mayusculas)) {
           halladas << fila;
           break;
@@ -135,9 +136,30 @@ class ModeloConNombres : public QStandardItemModel {
   }
 };
 
+// Qt's own interface for a list's popup view, but with the role the desktop's toolkits give a
+// drop-down list's popup, a menu: a screen reader then goes from the list to its item without
+// presenting the popup on the way, as it does in every other program.
+class DesplegableAccesible : public DeQt {
+ public:
+  using DeQt::DeQt;
+
+  [[nodiscard]] QAccessible::Role role() const override { return QAccessible::PopupMenu; }
+};
+
+bool EsDesplegable(const QObject& ObjetoAux) {
+  const QObject* marco = ObjetoAux.parent();
+  return qobject_cast<const QAbstractItemView*>(&ObjetoAux) != nullptr && marco != nullptr &&
+         dynamic_cast<const SelectorQt*>(marco->parent()) != nullptr;
+}
+
 QAccessibleInterface* ComoSelector(const QString&, QObject* ObjetoAux) {
-  auto* selector = dynamic_cast<SelectorQt*>(ObjetoAux);
-  return selector == nullptr ? nullptr : new SelectorAccesible(*selector);
+  thread_local bool preguntando = false;
+  if (preguntando || ObjetoAux == nullptr) return nullptr;
+  if (auto* selector = dynamic_cast<SelectorQt*>(ObjetoAux)) return new SelectorAccesible(*selector);
+  if (!EsDesplegable(*ObjetoAux)) return nullptr;
+  return EnvolverLaDeQt(ObjetoAux, preguntando, [](QAccessibleInterface& DeQtAux) -> DeQt* {
+    return new DesplegableAccesible(DeQtAux);
+  });
 }
 
 }  // namespace
@@ -176,7 +198,7 @@ void SelectorQt::FijarEtiqueta(std::int32_t PosicionAux, std::int32_t EtiquetaAu
   if (Descripcion_) {
     const QString descripcion = Descripcion_(EtiquetaAux);
     setItemData(PosicionAux, descripcion, Qt::ToolTipRole);
-    setItemData(PosicionAux, descripcion, Qt::AccessibleDescriptionRole);
+    setItemData(PosicionAux, descripcion + ", " + itemText(PosicionAux), Qt::AccessibleTextRole);
   }
   if (Nombre_) setItemData(PosicionAux, Nombre_(EtiquetaAux), Qt::AccessibleTextRole);
   if (PosicionAux == currentIndex()) SeguirAlActual();
@@ -260,13 +282,9 @@ QString SelectorQt::TextoActual() const {
   return currentIndex() == -1 ? QString() : Hablado(currentIndex());
 }
 
-// The item's description with its text ("metro, m"), else its spoken name, else its text.
 QString SelectorQt::Hablado(int PosicionAux) const {
-  const QString texto = itemText(PosicionAux);
-  const QString descripcion = itemData(PosicionAux, Qt::AccessibleDescriptionRole).toString();
-  if (!descripcion.isEmpty()) return descripcion + ", " + texto;
   const QString nombre = itemData(PosicionAux, Qt::AccessibleTextRole).toString();
-  return nombre.isEmpty() ? texto : nombre;
+  return nombre.isEmpty() ? itemText(PosicionAux) : nombre;
 }
 
 }  // namespace velmaras::ui

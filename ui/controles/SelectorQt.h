@@ -18,6 +18,8 @@
 // - a screen reader hears the current item at every change: the popup view's current row follows
 //   it, and the box's accessible description begins with the item's spoken name; the box's
 //   accessible name is that item's spoken name, else its text;
+// - the popup view reads as a popup menu, as a drop-down list's popup does in the desktop's
+//   toolkits, so that a screen reader goes from the list to its item with nothing in between;
 // - the popup view is made only when it is needed, at the first change while the list has the
 //   focus, at the first opening, or when a screen reader asks for the items.
 namespace velmaras::ui {
@@ -29,8 +31,8 @@ class SelectorQt : public QComboBox, public Selector {
   // The selection handler; it may fill this list or another before it returns.
   void AlSeleccionar(std::function<void()> ManejadorAux) { Manejador_ = std::move(ManejadorAux); }
 
-  // From now on, setting an item's tag gives the item this description of the tag, as its tooltip
-  // and its accessible description; the shown text stays as it is.
+  // From now on, setting an item's tag gives the item this description of the tag as its tooltip,
+  // and that description with its text ("metro, m") as its spoken name; the shown text stays.
   void DescribirPorEtiqueta(std::function<QString(std::int32_t)> DescripcionAux) {
     Descripcion_ = std::move(DescripcionAux);
   }
@@ -41,14 +43,14 @@ class SelectorQt : public QComboBox, public Selector {
     Nombre_ = std::move(NombreAux);
   }
 
-  // What the list is for.  The box's accessible description is the current item's full name (its
-  // description and text, else its spoken name, else its text), then this.
+  // What the list is for.  The box's accessible description is the current item's spoken name,
+  // else its text, then this.
   void FijarProposito(const QString& PropositoAux);
 
   void hidePopup() override;
 
-  // The current item as a screen reader reads it: its full name and text ("metro, m"), else its
-  // spoken name, else its text; empty while nothing is selected.
+  // The current item as a screen reader reads it: its spoken name ("metro, m"), else its text;
+  // empty while nothing is selected.
   [[nodiscard]] QString TextoActual() const;
 
   // The popup view, nullptr until it is made; and the view made if need be, on the current item.

@@ -8,6 +8,7 @@
 #include <QTextBoundaryFinder>
 
 #include "ui/controles/CajaDeValor.h"
+#include "ui/controles/DeQt.h"
 #include "ui/controles/TextoDeResultado.h"
 
 namespace velmaras::ui {
@@ -35,51 +36,6 @@ void Pieza(const QString& TextoAux, QTextBoundaryFinder::BoundaryType TipoAux, i
   } while (!(buscador.boundaryReasons() & Limite));
   *FinAux = static_cast<int>(buscador.position());
 }
-
-// Qt's own interface of a control, answering for it but where a subclass says otherwise.
-class DeQt : public QAccessibleInterface {
- public:
-  explicit DeQt(QAccessibleInterface& DeQtAux) : DeQt_(DeQtAux) {}
-  ~DeQt() override { QAccessible::deleteAccessibleInterface(IdDeQt_); }
-  DeQt(const DeQt&) = delete;
-  DeQt& operator=(const DeQt&) = delete;
-
-  [[nodiscard]] bool isValid() const override { return DeQt_.isValid(); }
-  [[nodiscard]] QObject* object() const override { return DeQt_.object(); }
-  [[nodiscard]] QWindow* window() const override { return DeQt_.window(); }
-  [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation RelacionAux) const override {
-    return DeQt_.relations(RelacionAux);
-  }
-  [[nodiscard]] QAccessibleInterface* focusChild() const override { return DeQt_.focusChild(); }
-  [[nodiscard]] QAccessibleInterface* childAt(int XAux, int YAux) const override {
-    return DeQt_.childAt(XAux, YAux);
-  }
-  [[nodiscard]] QAccessibleInterface* parent() const override { return DeQt_.parent(); }
-  [[nodiscard]] QAccessibleInterface* child(int IndiceAux) const override {
-    return DeQt_.child(IndiceAux);
-  }
-  [[nodiscard]] int childCount() const override { return DeQt_.childCount(); }
-  [[nodiscard]] int indexOfChild(const QAccessibleInterface* HijoAux) const override {
-    return DeQt_.indexOfChild(HijoAux);
-  }
-  [[nodiscard]] QString text(QAccessible::Text TipoAux) const override {
-    return DeQt_.text(TipoAux);
-  }
-  void setText(QAccessible::Text TipoAux, const QString& TextoAux) override {
-    DeQt_.setText(TipoAux, TextoAux);
-  }
-  [[nodiscard]] QRect rect() const override { return DeQt_.rect(); }
-  [[nodiscard]] QAccessible::Role role() const override { return DeQt_.role(); }
-  [[nodiscard]] QAccessible::State state() const override { return DeQt_.state(); }
-  void* interface_cast(QAccessible::InterfaceType TipoAux) override {
-    return DeQt_.interface_cast(TipoAux);
-  }
-  QAccessible::Id IdDeQt_ = 0;
-
- private:
-  QAccessibleInterface& DeQt_;
-};
 
 // A text control's menu, a window, which Qt hangs from the application, where no window of its
 // kind is listed: it hangs from its control instead, which lists it.
@@ -248,8 +204,6 @@ class ResultadoAccesible : public CajaAccesible {
   }
 };
 
-// Qt's own interface is asked for by asking Qt once more, with this factory silent; Qt keeps it
-// registered under its own id, which goes with ours.
 QAccessibleInterface* InterfazDeTexto(const QString&, QObject* ObjetoAux) {
   thread_local bool preguntando = false;
   const auto esTexto = [](const QObject* CualAux) {
@@ -258,22 +212,12 @@ QAccessibleInterface* InterfazDeTexto(const QString&, QObject* ObjetoAux) {
   };
   const bool esMenu = qobject_cast<QMenu*>(ObjetoAux) != nullptr && esTexto(ObjetoAux->parent());
   if (preguntando || (!esMenu && !esTexto(ObjetoAux))) return nullptr;
-  preguntando = true;
-  QAccessibleInterface* deQt = QAccessible::queryAccessibleInterface(ObjetoAux);
-  preguntando = false;
-  if (deQt == nullptr) return nullptr;
-  DeQt* propia = nullptr;
-  if (esMenu) {
-    propia = new MenuAccesible(*deQt);
-  } else if (deQt->textInterface() == nullptr) {
-    return nullptr;
-  } else if (dynamic_cast<CajaDeValor*>(ObjetoAux) != nullptr) {
-    propia = new CajaAccesible(*deQt);
-  } else {
-    propia = new ResultadoAccesible(*deQt);
-  }
-  propia->IdDeQt_ = QAccessible::uniqueId(deQt);
-  return propia;
+  return EnvolverLaDeQt(ObjetoAux, preguntando, [&](QAccessibleInterface& DeQtAux) -> DeQt* {
+    if (esMenu) return new MenuAccesible(DeQtAux);
+    if (DeQtAux.textInterface() == nullptr) return nullptr;
+    if (dynamic_cast<CajaDeValor*>(ObjetoAux) != nullptr) return new CajaAccesible(DeQtAux);
+    return new ResultadoAccesible(DeQtAux);
+  });
 }
 
 }  // namespace
