@@ -136,9 +136,10 @@ class ModeloConNombres : public QStandardItemModel {
   }
 };
 
-// Qt's own interface for a list's popup view, but with the role the desktop's toolkits give a
-// drop-down list's popup, a menu: a screen reader then goes from the list to its item without
-// presenting the popup on the way, as it does in every other program.
+// Qt's own interface for a list's popup view, but read as a popup menu, Qt's nearest role to the
+// menu that the desktop's toolkits make a drop-down list's popup: a screen reader then goes from
+// the list to its item without presenting the popup on the way, where a list would be read out
+// with its count before the first item.
 class DesplegableAccesible : public DeQt {
  public:
   using DeQt::DeQt;
