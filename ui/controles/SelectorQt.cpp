@@ -68,8 +68,7 @@ class SelectorAccesible : public QAccessibleWidget, public QAccessibleTextInterf
     QString texto;
     switch (TextoAux) {
       case QAccessible::Name:
-        texto = Selector().itemData(Selector().currentIndex(), Qt::AccessibleTextRole).toString();
-        if (texto.isEmpty()) texto = Selector().currentText();
+        texto = Selector().TextoActual();
         break;
       case QAccessible::Value:
         texto = Selector().currentText();
@@ -156,7 +155,8 @@ bool EsDesplegable(const QObject& ObjetoAux) {
 QAccessibleInterface* ComoSelector(const QString&, QObject* ObjetoAux) {
   thread_local bool preguntando = false;
   if (preguntando || ObjetoAux == nullptr) return nullptr;
-  if (auto* selector = dynamic_cast<SelectorQt*>(ObjetoAux)) return new SelectorAccesible(*selector);
+  if (auto* selector = dynamic_cast<SelectorQt*>(ObjetoAux))
+    return new SelectorAccesible(*selector);
   if (!EsDesplegable(*ObjetoAux)) return nullptr;
   return EnvolverLaDeQt(ObjetoAux, preguntando, [](QAccessibleInterface& DeQtAux) -> DeQt* {
     return new DesplegableAccesible(DeQtAux);

@@ -55,7 +55,7 @@ void frmVelmaras::AlBordeDelEvento(Manejador ManejadorAux) {
   try {
     ManejadorAux();
   } catch (const ErrorVelmaras& error) {
-    Mostrar(MensajeDeConversion(error.Tipo()));
+    Label1.Escribir(MensajeDeConversion(error.Tipo()));
   }
 }
 
@@ -161,11 +161,11 @@ void frmVelmaras::Recalcular() {
     valor = Text1.Valor();
   } catch (const ErrorVelmaras& error) {
     // A number beyond the range of a double: nothing reaches Conversor.
-    Mostrar(MensajeDeValor(error.Tipo()));
+    Label1.Escribir(MensajeDeValor(error.Tipo()));
     return;
   }
   if (!valor) {
-    Mostrar({});
+    Label1.Escribir({});
     return;
   }
   Conversor.Valor(*valor);
@@ -182,17 +182,12 @@ void frmVelmaras::Recalcular() {
                                           ? QString()
                                           : ConNombreDeUnidad(convertido, Conversor.UnidadConv(),
                                                               Conversor.ValorConv().value_or(0));
-    Mostrar(izquierda + AQString(convertido), izquierdaHablada + convertidoHablado);
+    Label1.Escribir(izquierda + AQString(convertido), izquierdaHablada + convertidoHablado);
   } catch (const ErrorVelmaras& error) {
     // Shown in place of the converted value, so that no stale result stays on the label.
     const QString mensaje = MensajeDeConversion(error.Tipo());
-    Mostrar(izquierda + mensaje, izquierdaHablada + mensaje);
+    Label1.Escribir(izquierda + mensaje, izquierdaHablada + mensaje);
   }
-}
-
-void frmVelmaras::Mostrar(const QString& TextoAux, const QString& HabladoAux) {
-  Hablado_ = HabladoAux.isEmpty() ? TextoAux : HabladoAux;
-  Label1.Escribir(TextoAux, HabladoAux);
 }
 
 // Half a second after the user's last edit of the value, its echo said, so that the result is heard
@@ -204,10 +199,12 @@ void frmVelmaras::PrepararAnuncio() {
   connect(&Text1, &QLineEdit::textEdited, &PausaAlEscribir_, qOverload<>(&QTimer::start));
 }
 
-// Only while the box has the focus: elsewhere the line would talk over what the focus reads.
+// Only while the box has the focus: elsewhere the line would talk over what the focus reads.  The
+// line is the result's as a screen reader hears it; an empty result tells nothing.
 void frmVelmaras::AnunciarResultado() {
   const QString motivo = Text1.Motivo();
-  const QString texto = motivo.isEmpty() ? Hablado_ : motivo;
+  const QString hablado = Label1.toPlainText().isEmpty() ? QString() : Label1.accessibleName();
+  const QString texto = motivo.isEmpty() ? hablado : motivo;
   if (!Text1.hasFocus() || texto.isEmpty() || texto == Anunciado_) return;
   Anunciado_ = texto;
   Anuncio_.Decir(texto);

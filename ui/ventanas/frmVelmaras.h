@@ -11,8 +11,8 @@
 #include "conversion/clsVelmaras.h"
 #include "ui/controles/Anunciador.h"
 #include "ui/controles/CajaDeValor.h"
-#include "ui/controles/TextoDeResultado.h"
 #include "ui/controles/SelectorQt.h"
+#include "ui/controles/TextoDeResultado.h"
 #include "ui/disposicion/VentanaFija.h"
 
 // The main window.  How one event flows through it:
@@ -44,7 +44,6 @@ class frmVelmaras : public VentanaFija {
   void Command1_Click();
 
   void Recalcular();
-  void Mostrar(const QString& TextoAux, const QString& HabladoAux = {});
   void PrepararAnuncio();
   void AnunciarResultado();
   template <typename Manejador>
@@ -61,7 +60,6 @@ class frmVelmaras : public VentanaFija {
 
   Anunciador Anuncio_{*this};
   QTimer PausaAlEscribir_;
-  QString Hablado_;    // the result line as heard, as Mostrar left it
   QString Anunciado_;  // the last text told, never told twice in a row
 };
 
